@@ -155,7 +155,12 @@ QJsonDocument RenderJson(const std::vector<RunPage>& runs) {
       {QStringLiteral("times"), QStringLiteral("GMT (taken as UT), minutes after 0h of the day, on the Greenwich meridian")},
       {QStringLiteral("equation_of_time"), QStringLiteral("apparent minus mean solar time")},
   };
-  return QJsonDocument(QJsonObject{{QStringLiteral("units"), units}, {QStringLiteral("runs"), a}});
+  QJsonObject document{{QStringLiteral("units"), units}, {QStringLiteral("runs"), a}};
+  if (!runs.empty()) {
+    document.insert(QStringLiteral("ephemeris"),
+                    QString::fromLatin1(ephemeris::KindName(runs.front().ephemeris)));
+  }
+  return QJsonDocument(document);
 }
 
 }  // namespace pages

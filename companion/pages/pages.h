@@ -29,7 +29,8 @@ QString RenderText(const std::vector<RunPage>& runs,
 // Every value of every run, for programs.  Angles are degrees, as printed
 // (rounded to 0.1'): multiply by 600 and round to get the tenths of a minute
 // back; v, d, HP and S.D. are minutes of arc; times are minutes after 0h GMT
-// of the day with their "hh:mm" text, or a state.
+// of the day with their "hh:mm" text, or a state; "ephemeris" names the
+// ephemeris that placed the bodies ("precise" or "window").
 QJsonDocument RenderJson(const std::vector<RunPage>& runs);
 
 }  // namespace pages

@@ -115,13 +115,15 @@ std::vector<int> HourlyBlock(Canvas& c, const RunPage& run, int row, Write write
 const QString kTimeScaleNote = QStringLiteral(
     "All times GMT, taken as UT; values for whole hours of GMT (UTC may differ from UT1 by 0.9 s, 0.2').");
 
-const QStringList kAccuracyNote = {
-    QStringLiteral("Accuracy against the IAU models (ERFA), 5000 instants 1900-2050, largest differences: "
-                   "GHA Aries 0.03';"),
-    QStringLiteral("Sun GHA 0.3', Dec 0.1'; Moon GHA 0.9', Dec 0.4', HP 0.01'; stars 0.1' "
-                   "(Achernar, Ankaa, Rigil Kent. 0.5')."),
-    QStringLiteral("Planets against the JPL ephemeris DE431, 1900-2050: GHA 0.09', Dec 0.02'."),
-};
+// The ephemeris that placed the bodies and its largest differences from the
+// JPL ephemeris DE431 over 1900-2050 (tools/accuracy/README.md).
+QString EphemerisNote(ephemeris::Kind kind) {
+  return kind == ephemeris::Kind::kPrecise
+             ? QStringLiteral("Precise ephemeris (ERFA, ELP/MPP02, VSOP87): Aries, Sun, Moon, stars "
+                              "within 0.002', planets 0.01' of DE431, 1900-2050.")
+             : QStringLiteral("Window ephemeris (classic theories): against DE431, 1900-2050, Sun "
+                              "0.34', Moon 1.3', stars 0.53', planets 0.11'.");
+}
 
 TextPage LeftPage(const RunPage& run) {
   TextPage page;
@@ -206,7 +208,7 @@ TextPage LeftPage(const RunPage& run) {
   c.Put(row++, 1, QStringLiteral("Stars: SHA and Dec at 0h GMT of %1 %2 %3.")
                        .arg(middle.day).arg(MonthName(middle.month)).arg(middle.year));
   c.Put(row++, 1, kTimeScaleNote);
-  for (const QString& n : kAccuracyNote) c.Put(row++, 1, n);
+  c.Put(row++, 1, EphemerisNote(run.ephemeris));
 
   page.lines = c.Lines();
   return page;
@@ -363,6 +365,7 @@ TextPage RightPage(const RunPage& run) {
   row = bodyEnd;
   for (const QString& n : notes) c.Put(row++, 1, n);
   c.Put(row++, 1, kTimeScaleNote);
+  c.Put(row++, 1, EphemerisNote(run.ephemeris));
 
   page.lines = c.Lines();
   return page;
