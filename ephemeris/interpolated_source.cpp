@@ -99,6 +99,11 @@ double Scaled(double start, double length, double t) {
   return (2 * (t - start) - length) / length;
 }
 
+// Whether an instant, days from J2000.0, lies on the time axis of the spans:
+// finite and within some 270 000 years (the span's index a long).  Other
+// instants (not a date) go to the exact source, which answers for them.
+bool OnTheAxis(double days) { return std::isfinite(days) && std::fabs(days) < 1e8; }
+
 }  // namespace
 
 double DaysFromJ2000(const Instant& t) {
@@ -239,6 +244,7 @@ const InterpolatedSource::Span& InterpolatedSource::NearSunSpanAt(double days) c
 
 long double InterpolatedSource::AriesGha(const Instant& t) const {
   const double days = DaysFromJ2000(t);
+  if (!OnTheAxis(days)) return exact_.AriesGha(t);
   const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
   const double gha = Evaluate(s.q[kAriesResidual], y) + kRotationRate * (days - s.start);
@@ -249,6 +255,7 @@ long double InterpolatedSource::AriesGha(const Instant& t) const {
 
 SunPlace InterpolatedSource::Sun(const Instant& t) const {
   const double days = DaysFromJ2000(t);
+  if (!OnTheAxis(days)) return exact_.Sun(t);
   const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
   SunPlace p;
@@ -260,6 +267,7 @@ SunPlace InterpolatedSource::Sun(const Instant& t) const {
 
 MoonPlace InterpolatedSource::Moon(const Instant& t) const {
   const double days = DaysFromJ2000(t);
+  if (!OnTheAxis(days)) return exact_.Moon(t);
   const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
   MoonPlace p;
@@ -280,6 +288,7 @@ StarPlace InterpolatedSource::Polaris(const Instant& t) const {
 
 long double InterpolatedSource::EquationOfTimeHours(const Instant& t) const {
   const double days = DaysFromJ2000(t);
+  if (!OnTheAxis(days)) return exact_.EquationOfTimeHours(t);
   const Span& s = SpanAt(days);
   return Evaluate(s.q[kEquationOfTime], Scaled(s.start, s.length, days));
 }
@@ -288,7 +297,7 @@ planets::PlanetPlace InterpolatedSource::Planet(planets::Planet planet,
                                                 const Instant& t) const {
   const double days = DaysFromJ2000(t);
   const int index = PlanetIndex(planet);
-  if (index < 0) return exact_.Planet(planet, t);
+  if (index < 0 || !OnTheAxis(days)) return exact_.Planet(planet, t);
   const std::size_t i = static_cast<std::size_t>(index);
   const std::size_t offset = static_cast<std::size_t>(index * kPlanetQuantities);
   const Span& s = SpanAt(days);
@@ -302,6 +311,7 @@ planets::PlanetPlace InterpolatedSource::Planet(planets::Planet planet,
 
 long double InterpolatedSource::MoonMinusSunLongitude(const Instant& t) const {
   const double days = DaysFromJ2000(t);
+  if (!OnTheAxis(days)) return exact_.MoonMinusSunLongitude(t);
   const Span& s = SpanAt(days);
   const double e = Evaluate(s.q[kElongation], Scaled(s.start, s.length, days));
   // Into (-pi, pi].

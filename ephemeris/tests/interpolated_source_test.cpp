@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "ephemeris/interpolated_source.h"
 #include "ephemeris/precise_source.h"
@@ -133,6 +134,26 @@ TEST(InterpolatedSource, FollowsThePreciseEphemeris) {
 // follow them to that step.
 TEST(InterpolatedSource, FollowsTheWindowEphemeris) {
   ExpectFollows(WindowEphemeris(), {1e-4, 1e-4, 0.002, 0.01});
+}
+
+// An instant that is not a date (a field not a number, a year far outside
+// the calendar) is answered as the exact source answers it: not a number,
+// never a span of its own.
+TEST(InterpolatedSource, AnInstantThatIsNotADate) {
+  const PreciseSource precise;
+  const InterpolatedSource interpolated(precise);
+  const double nan = std::nan("");
+  const Instant instants[] = {{nan, 1, 1, 0, 0, 0}, {2026, 3, nan, 0, 0, 0},
+                              {2026, 3, 5, 0, 0, std::numeric_limits<double>::infinity()},
+                              {1e12, 1, 1, 0, 0, 0}};
+  for (const Instant& t : instants) {
+    EXPECT_TRUE(std::isnan(interpolated.AriesGha(t)));
+    EXPECT_TRUE(std::isnan(interpolated.Sun(t).rightAscension));
+    EXPECT_TRUE(std::isnan(interpolated.Moon(t).declination));
+    EXPECT_TRUE(std::isnan(interpolated.EquationOfTimeHours(t)));
+    EXPECT_TRUE(std::isnan(interpolated.MoonMinusSunLongitude(t)));
+    EXPECT_TRUE(std::isnan(interpolated.Planet(planets::Planet::Mars, t).rightAscension));
+  }
 }
 
 // The instant of a number of days from J2000.0 and back, to a microsecond,
