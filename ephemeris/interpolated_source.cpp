@@ -63,20 +63,42 @@ double Near(double angle, double reference) {
   return angle - kTwoPi * std::round((angle - reference) / kTwoPi);
 }
 
-// The Chebyshev series through the values f_j at the nodes of chebft.
-InterpolatedSource::Series Fit(const std::vector<double>& f) {
+// cos(pi k (j + 1/2) / n) at [k * n + j], k, j = 0 .. n-1: the weights of
+// chebft, the same for every quantity of a span.
+std::vector<double> NodeCosines(int n) {
+  std::vector<double> c(static_cast<std::size_t>(n * n));
+  for (int k = 0; k < n; ++k) {
+    for (int j = 0; j < n; ++j) {
+      c[static_cast<std::size_t>(k * n + j)] = std::cos(kPi * k * (j + 0.5) / n);
+    }
+  }
+  return c;
+}
+
+// The Chebyshev series through the values f_j at the nodes of chebft, with
+// the weights of NodeCosines(f.size()).
+InterpolatedSource::Series Fit(const std::vector<double>& f, const std::vector<double>& cosines) {
   const int n = static_cast<int>(f.size());
   InterpolatedSource::Series s;
   s.c.resize(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
     double sum = 0;
     for (int j = 0; j < n; ++j) {
-      sum += f[static_cast<std::size_t>(j)] * std::cos(kPi * k * (j + 0.5) / n);
+      sum += f[static_cast<std::size_t>(j)] * cosines[static_cast<std::size_t>(k * n + j)];
     }
     s.c[static_cast<std::size_t>(k)] = 2.0 * sum / n;
   }
   s.c[0] /= 2;
   return s;
+}
+
+// Every quantity's series through its values at the n nodes.
+std::vector<InterpolatedSource::Series> FitAll(const std::vector<std::vector<double>>& f, int n) {
+  const std::vector<double> cosines = NodeCosines(n);
+  std::vector<InterpolatedSource::Series> q;
+  q.reserve(f.size());
+  for (const std::vector<double>& values : f) q.push_back(Fit(values, cosines));
+  return q;
 }
 
 // Clenshaw's recurrence at y in [-1, 1].
@@ -176,10 +198,26 @@ planets::PlanetPlace PlanetFromSeries(const std::vector<InterpolatedSource::Seri
 
 }  // namespace
 
+double InterpolatedSource::DaysOf(const Instant& t) const {
+  if (!haveLastInstant_ || t.year != lastInstant_.year || t.month != lastInstant_.month ||
+      t.day != lastInstant_.day || t.hour != lastInstant_.hour ||
+      t.minute != lastInstant_.minute || t.second != lastInstant_.second) {
+    lastDays_ = DaysFromJ2000(t);
+    lastInstant_ = t;
+    haveLastInstant_ = true;
+  }
+  return lastDays_;
+}
+
 const InterpolatedSource::Span& InterpolatedSource::SpanAt(double days) const {
   const long key = static_cast<long>(std::floor(days / kSpanDays));
+  if (lastSpan_ != nullptr && key == lastKey_) return *lastSpan_;
   const auto found = spans_.find(key);
-  if (found != spans_.end()) return found->second;
+  if (found != spans_.end()) {
+    lastKey_ = key;
+    lastSpan_ = &found->second;
+    return found->second;
+  }
 
   Span span;
   span.start = key * kSpanDays;
@@ -216,8 +254,10 @@ const InterpolatedSource::Span& InterpolatedSource::SpanAt(double days) const {
     every.fill(true);
     PlacePlanets(exact_, instant, u, every, kNearSunDegrees, kFirstPlanet, jj, f, span.nearSun);
   }
-  for (const std::vector<double>& values : f) span.q.push_back(Fit(values));
-  return spans_.emplace(key, std::move(span)).first->second;
+  span.q = FitAll(f, kNodes);
+  lastKey_ = key;
+  lastSpan_ = &spans_.emplace(key, std::move(span)).first->second;
+  return *lastSpan_;
 }
 
 const InterpolatedSource::Span& InterpolatedSource::NearSunSpanAt(double days) const {
@@ -238,12 +278,12 @@ const InterpolatedSource::Span& InterpolatedSource::NearSunSpanAt(double days) c
     PlacePlanets(exact_, instant, Direction(sun.rightAscension, sun.declination), wanted,
                  kTooNearSunDegrees, 0, static_cast<std::size_t>(j), f, span.nearSun);
   }
-  for (const std::vector<double>& values : f) span.q.push_back(Fit(values));
+  span.q = FitAll(f, kNearSunNodes);
   return nearSunSpans_.emplace(key, std::move(span)).first->second;
 }
 
 long double InterpolatedSource::AriesGha(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
+  const double days = DaysOf(t);
   if (!OnTheAxis(days)) return exact_.AriesGha(t);
   const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
@@ -254,7 +294,7 @@ long double InterpolatedSource::AriesGha(const Instant& t) const {
 }
 
 SunPlace InterpolatedSource::Sun(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
+  const double days = DaysOf(t);
   if (!OnTheAxis(days)) return exact_.Sun(t);
   const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
@@ -266,7 +306,7 @@ SunPlace InterpolatedSource::Sun(const Instant& t) const {
 }
 
 MoonPlace InterpolatedSource::Moon(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
+  const double days = DaysOf(t);
   if (!OnTheAxis(days)) return exact_.Moon(t);
   const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
@@ -287,7 +327,7 @@ StarPlace InterpolatedSource::Polaris(const Instant& t) const {
 }
 
 long double InterpolatedSource::EquationOfTimeHours(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
+  const double days = DaysOf(t);
   if (!OnTheAxis(days)) return exact_.EquationOfTimeHours(t);
   const Span& s = SpanAt(days);
   return Evaluate(s.q[kEquationOfTime], Scaled(s.start, s.length, days));
@@ -295,7 +335,7 @@ long double InterpolatedSource::EquationOfTimeHours(const Instant& t) const {
 
 planets::PlanetPlace InterpolatedSource::Planet(planets::Planet planet,
                                                 const Instant& t) const {
-  const double days = DaysFromJ2000(t);
+  const double days = DaysOf(t);
   const int index = PlanetIndex(planet);
   if (index < 0 || !OnTheAxis(days)) return exact_.Planet(planet, t);
   const std::size_t i = static_cast<std::size_t>(index);
@@ -310,7 +350,7 @@ planets::PlanetPlace InterpolatedSource::Planet(planets::Planet planet,
 }
 
 long double InterpolatedSource::MoonMinusSunLongitude(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
+  const double days = DaysOf(t);
   if (!OnTheAxis(days)) return exact_.MoonMinusSunLongitude(t);
   const Span& s = SpanAt(days);
   const double e = Evaluate(s.q[kElongation], Scaled(s.start, s.length, days));

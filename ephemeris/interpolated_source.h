@@ -107,10 +107,18 @@ class InterpolatedSource final : public Source {
 
   const Span& SpanAt(double days) const;
   const Span& NearSunSpanAt(double days) const;
+  // DaysFromJ2000 of t, kept for the last instant asked for: a cycle asks
+  // for every body at one instant.
+  double DaysOf(const Instant& t) const;
 
   const Source& exact_;
   mutable std::map<long, Span> spans_;
   mutable std::map<long, Span> nearSunSpans_;
+  mutable Instant lastInstant_;
+  mutable double lastDays_ = 0;
+  mutable bool haveLastInstant_ = false;
+  mutable long lastKey_ = 0;
+  mutable const Span* lastSpan_ = nullptr;
 };
 
 }  // namespace ephemeris
