@@ -115,7 +115,7 @@ int RunAt(const QStringList& arguments, TCommandContext& context) {
           "planet's GHA, SHA, declination, S.D., H.P., altitude and azimuth:\n"
           "an object under \"planets\" in JSON, columns VenusGHA ... in CSV.\n"
           "The time is taken as UT1 (see --dut1).  The second line of the text,\n"
-          "\"ephemeris\" in JSON and the last column of CSV say which ephemeris\n"
+          "\"ephemeris\" in JSON and in CSV (a column) say which ephemeris\n"
           "placed the bodies."));
   AddCommonOptions(line.Parser(), kOptions);
   AddEphemerisOptions(line.Parser(), TDut1Option::kTaken);

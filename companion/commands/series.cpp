@@ -43,7 +43,7 @@ int RunSeries(const QStringList& arguments, TCommandContext& context) {
           "JSON object per line as 'at --format json' prints it.  --planet adds\n"
           "a planet's columns (CSV) or its object under \"planets\" (JSON).  The\n"
           "instants are taken as UT1 (see --dut1); each instant is placed exactly\n"
-          "as 'at' places it, by the ephemeris that the last column (CSV) or\n"
+          "as 'at' places it, by the ephemeris that the column \"ephemeris\" (CSV) or\n"
           "\"ephemeris\" (JSON) names."));
   QCommandLineParser& parser = line.Parser();
   parser.addOption({QStringLiteral("from"),

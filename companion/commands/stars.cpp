@@ -30,7 +30,7 @@ int RunStars(const QStringList& arguments, TCommandContext& context) {
           "The star catalogue: number (the place in the window's star list),\n"
           "name, and the SHA and declination of date for 0h UTC of the date, as\n"
           "the window's star grid shows them (0h taken as UT1).  The second line\n"
-          "of the text, \"ephemeris\" in JSON and the last column of CSV say\n"
+          "of the text, and \"ephemeris\" in JSON and in CSV (a column), say\n"
           "which ephemeris placed the stars."));
   AddCommonOptions(line.Parser(), kOptions);
   AddEphemerisOptions(line.Parser(), TDut1Option::kNotTaken);

@@ -115,7 +115,7 @@ int RunVisible(const QStringList& arguments, TCommandContext& context) {
           "astronomical twilight, night).\n"
           "Altitudes are computed altitudes, without refraction.  The time is\n"
           "taken as UT1 (see --dut1); the second line of the text, \"ephemeris\"\n"
-          "in JSON and the last column of CSV say which ephemeris placed the\n"
+          "in JSON and in CSV (a column) say which ephemeris placed the\n"
           "bodies."));
   AddCommonOptions(line.Parser(), kOptions);
   AddEphemerisOptions(line.Parser(), TDut1Option::kTaken);
