@@ -106,7 +106,8 @@ void RunProcess(benchmark::State& state, char* const argv[]) {
 }
 
 // `velmoor-almanac at` with three stars: the program's start on Qt Core,
-// one update cycle, the text printed.
+// one update cycle by the precise ephemeris (the default), the text
+// printed.
 void BM_AtProcess(benchmark::State& state) {
   static char program[] = VELMOOR_ALMANAC_PROGRAM;
   static char at[] = "at";
@@ -123,6 +124,26 @@ void BM_AtProcess(benchmark::State& state) {
   RunProcess(state, argv);
 }
 BENCHMARK(BM_AtProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same by the window's ephemeris (--ephemeris window).
+void BM_AtProcessWindow(benchmark::State& state) {
+  static char program[] = VELMOOR_ALMANAC_PROGRAM;
+  static char at[] = "at";
+  static char date[] = "--date";
+  static char dateValue[] = "2026-03-05";
+  static char time[] = "--time";
+  static char timeValue[] = "07:04:09";
+  static char star[] = "--star";
+  static char sirius[] = "Sirius";
+  static char vega[] = "Vega";
+  static char canopus[] = "Canopus";
+  static char ephemeris[] = "--ephemeris";
+  static char window[] = "window";
+  char* argv[] = {program, at,   date, dateValue, time,    timeValue, star,      sirius,
+                  star,    vega, star, canopus,   ephemeris, window,  nullptr};
+  RunProcess(state, argv);
+}
+BENCHMARK(BM_AtProcessWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reference for one instant from the start of a process: swetest
 // (Debian package swetest), the Sun's place for the same instant from the

@@ -136,7 +136,7 @@ BENCHMARK(BM_FixPassageLogProcessText)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_FixPassageLogProcessJson(benchmark::State& state) { RunProcess(state, "json"); }
 BENCHMARK(BM_FixPassageLogProcessJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void RunFix(benchmark::State& state, const QString& format) {
+void RunFix(benchmark::State& state, const QString& format, const QStringList& more = {}) {
   if (ListFile().isEmpty()) {
     state.SkipWithError("cannot write the list of sights");
     return;
@@ -151,7 +151,7 @@ void RunFix(benchmark::State& state, const QString& format) {
   QTextStream err(&errors);
   companion::TCommandContext context{out, err, [] { return qint64(0); }, "."};
   for (auto _ : state) {
-    if (companion::RunProgram(FixArguments(format), context) != 0) {
+    if (companion::RunProgram(FixArguments(format) + more, context) != 0) {
       state.SkipWithError(qPrintable(errors));
       return;
     }
@@ -164,5 +164,11 @@ BENCHMARK(BM_FixPassageLogText)->Unit(benchmark::kMillisecond);
 
 void BM_FixPassageLogJson(benchmark::State& state) { RunFix(state, "json"); }
 BENCHMARK(BM_FixPassageLogJson)->Unit(benchmark::kMillisecond);
+
+// The text by the window's ephemeris, beside the precise one of the default.
+void BM_FixPassageLogTextWindow(benchmark::State& state) {
+  RunFix(state, "text", {"--ephemeris", "window"});
+}
+BENCHMARK(BM_FixPassageLogTextWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

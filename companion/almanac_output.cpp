@@ -218,7 +218,8 @@ QJsonObject InputsJson(const TAlmanacInputs& inputs) {
   };
 }
 
-QJsonObject InstantJson(const TAlmanacInputs& inputs, const TAlmanacRun& run) {
+QJsonObject InstantJson(const TAlmanacInputs& inputs, const TAlmanacRun& run,
+                        const TEphemerisChoice& ephemeris) {
   QJsonObject texts;
   for (const auto& [name, text] : run.texts) texts.insert(name, text);
   QJsonObject values;
@@ -227,15 +228,17 @@ QJsonObject InstantJson(const TAlmanacInputs& inputs, const TAlmanacRun& run) {
   for (const TValue& v : Values(run.result)) values.insert(v.name, v.value);
   QJsonArray planetList;
   for (const cycle::TPlanetRow& p : run.result.planets) planetList.append(PlanetJson(p));
-  return {
+  QJsonObject document{
       {QStringLiteral("inputs"), InputsJson(inputs)},
       {QStringLiteral("texts"), texts},
       {QStringLiteral("values"), values},
       {QStringLiteral("planets"), planetList},
   };
+  InsertEphemerisJson(document, ephemeris);
+  return document;
 }
 
-QStringList CsvHeader(const TAlmanacInputs& inputs) {
+QStringList CsvHeader(const TAlmanacInputs& inputs, const TEphemerisChoice& ephemeris) {
   QStringList header = {QStringLiteral("date"), QStringLiteral("time"),
                         QStringLiteral("latitude"), QStringLiteral("longitude")};
   // The names of the values, taken from an empty result with as many stars.
@@ -251,10 +254,11 @@ QStringList CsvHeader(const TAlmanacInputs& inputs) {
     row.name = planets::PlanetName(planet);
     for (const TValue& v : PlanetValues(row)) header << v.name;
   }
-  return header;
+  return header + EphemerisCsvHeader(ephemeris);
 }
 
-QStringList CsvFields(const TAlmanacInputs& inputs, const TAlmanacRun& run) {
+QStringList CsvFields(const TAlmanacInputs& inputs, const TAlmanacRun& run,
+                      const TEphemerisChoice& ephemeris) {
   const cycle::TAlmanacResult& result = run.result;
   QStringList fields = {DateText(inputs.instant.date),
                         TimeText(inputs.instant.time),
@@ -265,7 +269,7 @@ QStringList CsvFields(const TAlmanacInputs& inputs, const TAlmanacRun& run) {
   for (const cycle::TPlanetRow& p : run.result.planets) {
     for (const TValue& v : PlanetValues(p)) fields << Number(v.value, v.decimals);
   }
-  return fields;
+  return fields + EphemerisCsvFields(ephemeris);
 }
 
 QString CsvLine(const QStringList& fields) {

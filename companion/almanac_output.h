@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "companion/ephemeris_option.h"
 #include "companion/strict_input.h"
 #include "cycle/almanac.h"
 #include "ephemeris/source.h"
@@ -101,17 +102,20 @@ std::vector<TValue> PlanetValues(const cycle::TPlanetRow& planet);
 QJsonObject InputsJson(const TAlmanacInputs& inputs);
 
 // One instant as a JSON object: "inputs", "texts" (every box and cell),
-// "values" (the numbers, with the position in decimal degrees) and
+// "values" (the numbers, with the position in decimal degrees),
 // "planets", one object for each planet asked for, in their order: "name",
 // "texts" (GHA, SHA, Dec, HP, SD, Altitude, Azimuth as the window would
-// write them) and "values" (the same in degrees).
-QJsonObject InstantJson(const TAlmanacInputs& inputs, const TAlmanacRun& run);
+// write them) and "values" (the same in degrees); and the ephemeris that
+// placed them ("ephemeris", and "dut1" when given).
+QJsonObject InstantJson(const TAlmanacInputs& inputs, const TAlmanacRun& run,
+                        const TEphemerisChoice& ephemeris);
 
 // CSV: the header and the line of an instant: date, time, latitude and
-// longitude (decimal degrees), the values, the stars' names, then the
-// values of each planet.
-QStringList CsvHeader(const TAlmanacInputs& inputs);
-QStringList CsvFields(const TAlmanacInputs& inputs, const TAlmanacRun& run);
+// longitude (decimal degrees), the values, the stars' names, the values of
+// each planet, then the ephemeris ("ephemeris", and "dut1" when given).
+QStringList CsvHeader(const TAlmanacInputs& inputs, const TEphemerisChoice& ephemeris);
+QStringList CsvFields(const TAlmanacInputs& inputs, const TAlmanacRun& run,
+                      const TEphemerisChoice& ephemeris);
 
 // Fields joined by commas, a field quoted when it holds a comma, a quote or
 // a line break.

@@ -34,8 +34,9 @@ void AddCommonOptions(QCommandLineParser& parser, unsigned options) {
   }
   if (options & kTimeOption) {
     parser.addOption({kTime,
-                      QStringLiteral("UTC time (default: the system clock's, or "
-                                     "00:00:00 when --date is given)."),
+                      QStringLiteral("UTC time, taken as UT1 (see --dut1) (default: "
+                                     "the system clock's, or 00:00:00 when --date is "
+                                     "given)."),
                       QStringLiteral("HH:MM[:SS]")});
   }
   if (options & kPositionOptions) {

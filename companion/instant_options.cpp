@@ -17,7 +17,8 @@ void AddInstantOptions(QCommandLineParser& parser, bool withTime) {
                     QStringLiteral("YYYY-MM-DD")});
   if (withTime) {
     parser.addOption({QStringLiteral("time"),
-                      QStringLiteral("UTC time, HH:MM[:SS], required."),
+                      QStringLiteral("UTC time, HH:MM[:SS], required; taken as UT1 "
+                                     "(see --dut1)."),
                       QStringLiteral("HH:MM[:SS]")});
   }
 }

@@ -84,9 +84,11 @@ QString LimbText(astro::Limb limb) {
   return QStringLiteral("centre");
 }
 
-TBodyPlace PlaceOf(const TSightBody& body, const TInstant& instant) {
+TBodyPlace PlaceOf(const TSightBody& body, const TInstant& instant,
+                   const ephemeris::Source& ephemeris) {
   TAlmanacInputs inputs;
   inputs.instant = instant;
+  inputs.ephemeris = &ephemeris;
   if (body.kind == astro::Body::kStar) inputs.stars = {body.star};
   if (body.kind == astro::Body::kPlanet) inputs.planets = {body.planet};
   cycle::TAlmanacState s = StateFor(inputs);

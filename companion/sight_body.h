@@ -9,6 +9,7 @@
 
 #include "astro/altitude_corrections.h"
 #include "companion/strict_input.h"
+#include "ephemeris/source.h"
 #include "planets/planets.h"
 
 namespace companion {
@@ -36,8 +37,9 @@ TParsed<astro::Limb> LimbFor(const TSightBody& body,
 QString LimbText(astro::Limb limb);
 
 // Where the body stands at a GMT instant, as the update cycle computes it
-// (the Sun, the Moon and a star queued alone in the cycle, whose GHA is its
-// SHA plus the GHA of Aries) or the planet step after the cycle.
+// with the ephemeris given (the Sun, the Moon and a star queued alone in the
+// cycle, whose GHA is its SHA plus the GHA of Aries) or the planet step after
+// the cycle.
 struct TBodyPlace {
   double gha = 0;  // Greenwich hour angle, radians (a star's up to 4*pi)
   double dec = 0;  // declination, radians, north positive
@@ -48,7 +50,8 @@ struct TBodyPlace {
   // (the reduction uses astro::kSunHorizontalParallax) and a star.
   double horizontalParallax = 0;
 };
-TBodyPlace PlaceOf(const TSightBody& body, const TInstant& instant);
+TBodyPlace PlaceOf(const TSightBody& body, const TInstant& instant,
+                   const ephemeris::Source& ephemeris);
 
 // The message refusing a body whose altitude hc (radians) computed from the
 // assumed position lies below astro::kLowestComputedAltitude; empty when it

@@ -181,9 +181,10 @@ TParsed<double> NumberOption(const QCommandLineParser& parser, const QString& na
 
 TReduction ReduceSight(const TSightBody& body, astro::Limb limb,
                        const TInstant& instant, double hsDegrees,
-                       const TConditions& conditions, bool artificialHorizon) {
-  return ReduceSightAt(body, limb, instant, PlaceOf(body, instant), hsDegrees, conditions,
-                       artificialHorizon);
+                       const TConditions& conditions, bool artificialHorizon,
+                       const ephemeris::Source& ephemeris) {
+  return ReduceSightAt(body, limb, instant, PlaceOf(body, instant, ephemeris), hsDegrees,
+                       conditions, artificialHorizon);
 }
 
 TReduction ReduceSightAt(const TSightBody& body, astro::Limb limb,

@@ -80,7 +80,8 @@ struct TReducedSight {
   astro::AltitudeReduction reduction;
 };
 
-// Reduces a sight of Hs hsDegrees taken at the instant.  Hs above 90° is
+// Reduces a sight of Hs hsDegrees taken at the instant, the body placed by
+// the ephemeris (PlaceOf).  Hs above 90° is
 // refused unless the horizon is artificial (up to 180°).  A missing height
 // of eye is refused unless the horizon is artificial; a missing index error
 // is 0, a missing temperature and pressure are the standard atmosphere.  The
@@ -93,7 +94,8 @@ struct TReduction {
 };
 TReduction ReduceSight(const TSightBody& body, astro::Limb limb,
                        const TInstant& instant, double hsDegrees,
-                       const TConditions& conditions, bool artificialHorizon);
+                       const TConditions& conditions, bool artificialHorizon,
+                       const ephemeris::Source& ephemeris);
 
 // The same with the body's place given: for a body outside the cycle's
 // catalogue (Polaris), placed by the ephemeris.

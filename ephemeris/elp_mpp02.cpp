@@ -74,6 +74,13 @@ struct PackedCoordinate {
   int first[elp_mpp02::kMaxPower + 2];
 
   explicit PackedCoordinate(const Coordinate& c) {
+    // Packed once, at the first place of the Moon, into blocks reserved
+    // beforehand (a program that places the Moon once pays for the packing).
+    std::size_t count = 0;
+    for (int k = 0; k <= elp_mpp02::kMaxPower; ++k) {
+      count += static_cast<std::size_t>((c.first[k + 1] - c.first[k] + 3) / 4);
+    }
+    blocks.reserve(count);
     for (int k = 0; k <= elp_mpp02::kMaxPower; ++k) {
       first[k] = static_cast<int>(blocks.size());
       for (int i = c.first[k]; i < c.first[k + 1]; i += 4) {

@@ -17,23 +17,21 @@ constexpr long double kSecondsPerDay = 86400;
 // Rate of the Earth rotation angle, radians per day of UT1.
 constexpr double kRotationRate = kTwoPi * 1.00273781191135448;
 
-// The quantities of a slow span, by index.
-enum Slow : int {
+// The quantities of a span, by index.
+enum Quantity : int {
   kAriesResidual,
   kSunX, kSunY, kSunZ, kSunSd,
   kEquationOfTime,
+  kMoonX, kMoonY, kMoonZ, kMoonHp, kMoonSd, kElongation,
   kFirstPlanet,  // then kPlanetQuantities for each planet, in kPlanets order
 };
 enum PlanetQuantity : int {
   kPlanetX, kPlanetY, kPlanetZ, kDistance, kHp, kSd, kSunDistance, kCosPhaseAngle,
   kPlanetQuantities,
 };
-constexpr int kSlowQuantities = kFirstPlanet + planets::kPlanetCount * kPlanetQuantities;
-
-// The quantities of a Moon span.
-enum MoonQuantity : int {
-  kMoonX, kMoonY, kMoonZ, kMoonHp, kMoonSd, kElongation, kMoonQuantities,
-};
+constexpr int kQuantities = kFirstPlanet + planets::kPlanetCount * kPlanetQuantities;
+// A sub-span near the Sun holds the planets alone, from index 0.
+constexpr int kNearSunQuantities = planets::kPlanetCount * kPlanetQuantities;
 
 // Index in kPlanets, -1 for a value that names no planet.
 int PlanetIndex(planets::Planet planet) {
@@ -65,20 +63,42 @@ double Near(double angle, double reference) {
   return angle - kTwoPi * std::round((angle - reference) / kTwoPi);
 }
 
-// The Chebyshev series through the values f_j at the nodes of chebft.
-InterpolatedSource::Series Fit(const std::vector<double>& f) {
+// cos(pi k (j + 1/2) / n) at [k * n + j], k, j = 0 .. n-1: the weights of
+// chebft, the same for every quantity of a span.
+std::vector<double> NodeCosines(int n) {
+  std::vector<double> c(static_cast<std::size_t>(n * n));
+  for (int k = 0; k < n; ++k) {
+    for (int j = 0; j < n; ++j) {
+      c[static_cast<std::size_t>(k * n + j)] = std::cos(kPi * k * (j + 0.5) / n);
+    }
+  }
+  return c;
+}
+
+// The Chebyshev series through the values f_j at the nodes of chebft, with
+// the weights of NodeCosines(f.size()).
+InterpolatedSource::Series Fit(const std::vector<double>& f, const std::vector<double>& cosines) {
   const int n = static_cast<int>(f.size());
   InterpolatedSource::Series s;
   s.c.resize(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
     double sum = 0;
     for (int j = 0; j < n; ++j) {
-      sum += f[static_cast<std::size_t>(j)] * std::cos(kPi * k * (j + 0.5) / n);
+      sum += f[static_cast<std::size_t>(j)] * cosines[static_cast<std::size_t>(k * n + j)];
     }
     s.c[static_cast<std::size_t>(k)] = 2.0 * sum / n;
   }
   s.c[0] /= 2;
   return s;
+}
+
+// Every quantity's series through its values at the n nodes.
+std::vector<InterpolatedSource::Series> FitAll(const std::vector<std::vector<double>>& f, int n) {
+  const std::vector<double> cosines = NodeCosines(n);
+  std::vector<InterpolatedSource::Series> q;
+  q.reserve(f.size());
+  for (const std::vector<double>& values : f) q.push_back(Fit(values, cosines));
+  return q;
 }
 
 // Clenshaw's recurrence at y in [-1, 1].
@@ -100,6 +120,11 @@ double NodeTime(double start, double length, int j, int n) {
 double Scaled(double start, double length, double t) {
   return (2 * (t - start) - length) / length;
 }
+
+// Whether an instant, days from J2000.0, lies on the time axis of the spans:
+// finite and within some 270 000 years (the span's index a long).  Other
+// instants (not a date) go to the exact source, which answers for them.
+bool OnTheAxis(double days) { return std::isfinite(days) && std::fabs(days) < 1e8; }
 
 }  // namespace
 
@@ -127,17 +152,79 @@ Instant InstantFromJ2000(double days) {
 
 InterpolatedSource::InterpolatedSource(const Source& exact) : exact_(exact) {}
 
-const InterpolatedSource::Span& InterpolatedSource::SlowSpan(double days) const {
-  const long key = static_cast<long>(std::floor(days / kSlowSpanDays));
-  const auto found = slow_.find(key);
-  if (found != slow_.end()) return found->second;
+namespace {
+
+// The quantities of the planets `wanted` (by kPlanets index) at one instant
+// into f[base + ...][j]; `near` is set for a planet whose elongation from
+// the Sun's direction `sun` is below `nearDegrees`.
+void PlacePlanets(const Source& exact, const Instant& instant, const std::array<double, 3>& sun,
+                  const std::array<bool, planets::kPlanetCount>& wanted, double nearDegrees,
+                  int base, std::size_t j, std::vector<std::vector<double>>& f,
+                  std::array<bool, planets::kPlanetCount>& near) {
+  const double cosNear = std::cos(nearDegrees * kPi / 180);
+  for (int p = 0; p < planets::kPlanetCount; ++p) {
+    if (!wanted[static_cast<std::size_t>(p)]) continue;
+    const planets::PlanetPlace place = exact.Planet(planets::kPlanets[p], instant);
+    const std::array<double, 3> v = Direction(place.rightAscension, place.declination);
+    if (sun[0] * v[0] + sun[1] * v[1] + sun[2] * v[2] > cosNear) {
+      near[static_cast<std::size_t>(p)] = true;
+    }
+    const int b = base + p * kPlanetQuantities;
+    f[b + kPlanetX][j] = v[0];
+    f[b + kPlanetY][j] = v[1];
+    f[b + kPlanetZ][j] = v[2];
+    f[b + kDistance][j] = static_cast<double>(place.distance);
+    f[b + kHp][j] = static_cast<double>(place.hpArcmin);
+    f[b + kSd][j] = static_cast<double>(place.sdArcmin);
+    f[b + kSunDistance][j] = static_cast<double>(place.sunDistance);
+    f[b + kCosPhaseAngle][j] = std::cos(static_cast<double>(place.phaseAngle));
+  }
+}
+
+// A planet's place from the series of a span, its quantities from `base`.
+planets::PlanetPlace PlanetFromSeries(const std::vector<InterpolatedSource::Series>& q,
+                                      std::size_t base, double y) {
+  planets::PlanetPlace p{};
+  ToEquatorial(Evaluate(q[base + kPlanetX], y), Evaluate(q[base + kPlanetY], y),
+               Evaluate(q[base + kPlanetZ], y), p.rightAscension, p.declination);
+  p.distance = Evaluate(q[base + kDistance], y);
+  p.hpArcmin = Evaluate(q[base + kHp], y);
+  p.sdArcmin = Evaluate(q[base + kSd], y);
+  p.sunDistance = Evaluate(q[base + kSunDistance], y);
+  // The cosine, smooth where the angle turns at 0 (opposition).
+  p.phaseAngle = std::acos(std::fmax(-1.0, std::fmin(1.0, Evaluate(q[base + kCosPhaseAngle], y))));
+  return p;
+}
+
+}  // namespace
+
+double InterpolatedSource::DaysOf(const Instant& t) const {
+  if (!haveLastInstant_ || t.year != lastInstant_.year || t.month != lastInstant_.month ||
+      t.day != lastInstant_.day || t.hour != lastInstant_.hour ||
+      t.minute != lastInstant_.minute || t.second != lastInstant_.second) {
+    lastDays_ = DaysFromJ2000(t);
+    lastInstant_ = t;
+    haveLastInstant_ = true;
+  }
+  return lastDays_;
+}
+
+const InterpolatedSource::Span& InterpolatedSource::SpanAt(double days) const {
+  const long key = static_cast<long>(std::floor(days / kSpanDays));
+  if (lastSpan_ != nullptr && key == lastKey_) return *lastSpan_;
+  const auto found = spans_.find(key);
+  if (found != spans_.end()) {
+    lastKey_ = key;
+    lastSpan_ = &found->second;
+    return found->second;
+  }
 
   Span span;
-  span.start = key * kSlowSpanDays;
-  span.length = kSlowSpanDays;
-  std::vector<std::vector<double>> f(kSlowQuantities, std::vector<double>(kSlowNodes));
-  for (int j = 0; j < kSlowNodes; ++j) {
-    const double t = NodeTime(span.start, span.length, j, kSlowNodes);
+  span.start = key * kSpanDays;
+  span.length = kSpanDays;
+  std::vector<std::vector<double>> f(kQuantities, std::vector<double>(kNodes));
+  for (int j = 0; j < kNodes; ++j) {
+    const double t = NodeTime(span.start, span.length, j, kNodes);
     const Instant instant = InstantFromJ2000(t);
     const std::size_t jj = static_cast<std::size_t>(j);
 
@@ -147,64 +234,58 @@ const InterpolatedSource::Span& InterpolatedSource::SlowSpan(double days) const 
 
     const SunPlace sun = exact_.Sun(instant);
     const std::array<double, 3> u = Direction(sun.rightAscension, sun.declination);
-    const double cosNearSun = std::cos(kNearSunDegrees * kPi / 180);
     f[kSunX][jj] = u[0];
     f[kSunY][jj] = u[1];
     f[kSunZ][jj] = u[2];
     f[kSunSd][jj] = static_cast<double>(sun.semiDiameterArcmin);
     f[kEquationOfTime][jj] = static_cast<double>(exact_.EquationOfTimeHours(instant));
 
-    for (int p = 0; p < planets::kPlanetCount; ++p) {
-      const planets::PlanetPlace place = exact_.Planet(planets::kPlanets[p], instant);
-      const std::array<double, 3> v = Direction(place.rightAscension, place.declination);
-      if (u[0] * v[0] + u[1] * v[1] + u[2] * v[2] > cosNearSun) {
-        span.nearSun[static_cast<std::size_t>(p)] = true;
-      }
-      const int base = kFirstPlanet + p * kPlanetQuantities;
-      f[base + kPlanetX][jj] = v[0];
-      f[base + kPlanetY][jj] = v[1];
-      f[base + kPlanetZ][jj] = v[2];
-      f[base + kDistance][jj] = static_cast<double>(place.distance);
-      f[base + kHp][jj] = static_cast<double>(place.hpArcmin);
-      f[base + kSd][jj] = static_cast<double>(place.sdArcmin);
-      f[base + kSunDistance][jj] = static_cast<double>(place.sunDistance);
-      f[base + kCosPhaseAngle][jj] = std::cos(static_cast<double>(place.phaseAngle));
-    }
-  }
-  for (const std::vector<double>& values : f) span.q.push_back(Fit(values));
-  return slow_.emplace(key, std::move(span)).first->second;
-}
-
-const InterpolatedSource::Span& InterpolatedSource::MoonSpan(double days) const {
-  const long key = static_cast<long>(std::floor(days / kMoonSpanDays));
-  const auto found = moon_.find(key);
-  if (found != moon_.end()) return found->second;
-
-  Span span;
-  span.start = key * kMoonSpanDays;
-  span.length = kMoonSpanDays;
-  std::vector<std::vector<double>> f(kMoonQuantities, std::vector<double>(kMoonNodes));
-  for (int j = 0; j < kMoonNodes; ++j) {
-    const Instant instant =
-        InstantFromJ2000(NodeTime(span.start, span.length, j, kMoonNodes));
-    const std::size_t jj = static_cast<std::size_t>(j);
     const MoonPlace moon = exact_.Moon(instant);
-    const std::array<double, 3> u = Direction(moon.rightAscension, moon.declination);
-    f[kMoonX][jj] = u[0];
-    f[kMoonY][jj] = u[1];
-    f[kMoonZ][jj] = u[2];
+    const std::array<double, 3> m = Direction(moon.rightAscension, moon.declination);
+    f[kMoonX][jj] = m[0];
+    f[kMoonY][jj] = m[1];
+    f[kMoonZ][jj] = m[2];
     f[kMoonHp][jj] = static_cast<double>(moon.hpDegrees);
     f[kMoonSd][jj] = static_cast<double>(moon.semiDiameterArcmin);
     const double elongation = static_cast<double>(exact_.MoonMinusSunLongitude(instant));
     f[kElongation][jj] = j == 0 ? elongation : Near(elongation, f[kElongation][0]);
+
+    std::array<bool, planets::kPlanetCount> every;
+    every.fill(true);
+    PlacePlanets(exact_, instant, u, every, kNearSunDegrees, kFirstPlanet, jj, f, span.nearSun);
   }
-  for (const std::vector<double>& values : f) span.q.push_back(Fit(values));
-  return moon_.emplace(key, std::move(span)).first->second;
+  span.q = FitAll(f, kNodes);
+  lastKey_ = key;
+  lastSpan_ = &spans_.emplace(key, std::move(span)).first->second;
+  return *lastSpan_;
+}
+
+const InterpolatedSource::Span& InterpolatedSource::NearSunSpanAt(double days) const {
+  const long key = static_cast<long>(std::floor(days / kNearSunSpanDays));
+  const auto found = nearSunSpans_.find(key);
+  if (found != nearSunSpans_.end()) return found->second;
+
+  // The planets near the Sun in the span that holds this sub-span; the
+  // series of the others stay zero and are never read.
+  const std::array<bool, planets::kPlanetCount> wanted = SpanAt(days).nearSun;
+  Span span;
+  span.start = key * kNearSunSpanDays;
+  span.length = kNearSunSpanDays;
+  std::vector<std::vector<double>> f(kNearSunQuantities, std::vector<double>(kNearSunNodes));
+  for (int j = 0; j < kNearSunNodes; ++j) {
+    const Instant instant = InstantFromJ2000(NodeTime(span.start, span.length, j, kNearSunNodes));
+    const SunPlace sun = exact_.Sun(instant);
+    PlacePlanets(exact_, instant, Direction(sun.rightAscension, sun.declination), wanted,
+                 kTooNearSunDegrees, 0, static_cast<std::size_t>(j), f, span.nearSun);
+  }
+  span.q = FitAll(f, kNearSunNodes);
+  return nearSunSpans_.emplace(key, std::move(span)).first->second;
 }
 
 long double InterpolatedSource::AriesGha(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
-  const Span& s = SlowSpan(days);
+  const double days = DaysOf(t);
+  if (!OnTheAxis(days)) return exact_.AriesGha(t);
+  const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
   const double gha = Evaluate(s.q[kAriesResidual], y) + kRotationRate * (days - s.start);
   double reduced = std::fmod(gha, kTwoPi);
@@ -213,8 +294,9 @@ long double InterpolatedSource::AriesGha(const Instant& t) const {
 }
 
 SunPlace InterpolatedSource::Sun(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
-  const Span& s = SlowSpan(days);
+  const double days = DaysOf(t);
+  if (!OnTheAxis(days)) return exact_.Sun(t);
+  const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
   SunPlace p;
   ToEquatorial(Evaluate(s.q[kSunX], y), Evaluate(s.q[kSunY], y),
@@ -224,8 +306,9 @@ SunPlace InterpolatedSource::Sun(const Instant& t) const {
 }
 
 MoonPlace InterpolatedSource::Moon(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
-  const Span& s = MoonSpan(days);
+  const double days = DaysOf(t);
+  if (!OnTheAxis(days)) return exact_.Moon(t);
+  const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
   MoonPlace p;
   ToEquatorial(Evaluate(s.q[kMoonX], y), Evaluate(s.q[kMoonY], y),
@@ -244,37 +327,32 @@ StarPlace InterpolatedSource::Polaris(const Instant& t) const {
 }
 
 long double InterpolatedSource::EquationOfTimeHours(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
-  const Span& s = SlowSpan(days);
+  const double days = DaysOf(t);
+  if (!OnTheAxis(days)) return exact_.EquationOfTimeHours(t);
+  const Span& s = SpanAt(days);
   return Evaluate(s.q[kEquationOfTime], Scaled(s.start, s.length, days));
 }
 
 planets::PlanetPlace InterpolatedSource::Planet(planets::Planet planet,
                                                 const Instant& t) const {
-  const double days = DaysFromJ2000(t);
-  const Span& s = SlowSpan(days);
+  const double days = DaysOf(t);
   const int index = PlanetIndex(planet);
-  if (index < 0 || s.nearSun[static_cast<std::size_t>(index)]) {
-    return exact_.Planet(planet, t);
+  if (index < 0 || !OnTheAxis(days)) return exact_.Planet(planet, t);
+  const std::size_t i = static_cast<std::size_t>(index);
+  const std::size_t offset = static_cast<std::size_t>(index * kPlanetQuantities);
+  const Span& s = SpanAt(days);
+  if (!s.nearSun[i]) {
+    return PlanetFromSeries(s.q, kFirstPlanet + offset, Scaled(s.start, s.length, days));
   }
-  const double y = Scaled(s.start, s.length, days);
-  const std::size_t base =
-      static_cast<std::size_t>(kFirstPlanet + index * kPlanetQuantities);
-  planets::PlanetPlace p{};
-  ToEquatorial(Evaluate(s.q[base + kPlanetX], y), Evaluate(s.q[base + kPlanetY], y),
-               Evaluate(s.q[base + kPlanetZ], y), p.rightAscension, p.declination);
-  p.distance = Evaluate(s.q[base + kDistance], y);
-  p.hpArcmin = Evaluate(s.q[base + kHp], y);
-  p.sdArcmin = Evaluate(s.q[base + kSd], y);
-  p.sunDistance = Evaluate(s.q[base + kSunDistance], y);
-  // The cosine, smooth where the angle turns at 0 (opposition).
-  p.phaseAngle = std::acos(std::fmax(-1.0, std::fmin(1.0, Evaluate(s.q[base + kCosPhaseAngle], y))));
-  return p;
+  const Span& near = NearSunSpanAt(days);
+  if (near.nearSun[i]) return exact_.Planet(planet, t);
+  return PlanetFromSeries(near.q, offset, Scaled(near.start, near.length, days));
 }
 
 long double InterpolatedSource::MoonMinusSunLongitude(const Instant& t) const {
-  const double days = DaysFromJ2000(t);
-  const Span& s = MoonSpan(days);
+  const double days = DaysOf(t);
+  if (!OnTheAxis(days)) return exact_.MoonMinusSunLongitude(t);
+  const Span& s = SpanAt(days);
   const double e = Evaluate(s.q[kElongation], Scaled(s.start, s.length, days));
   // Into (-pi, pi].
   double wrapped = e - kTwoPi * std::floor((e + kPi) / kTwoPi);

@@ -23,21 +23,25 @@
 //    one;
 //  - the equation of time, and the Moon's elongation in longitude unwrapped
 //    over the span.
-// A planet that comes within kNearSunDegrees of the Sun at a node of a span
-// is not interpolated in that span: the places are the exact source's.
-// Near a conjunction the Sun's light deflection grows as the inverse of the
-// elongation, to several arc seconds behind the Sun's disk, which no
-// polynomial of the span follows; between two nodes a planet's elongation
-// changes by less than one degree.
+// Every body shares the spans of kSpanDays with kNodes nodes, and each node
+// places all of them at one instant, so that an exact source that shares
+// the work of one instant between its bodies (the precise ephemeris's frame:
+// the Earth, precession and nutation) does it once per node.  Stars and
+// Polaris pass through to the exact source.
 //
-// The Sun, the planets, Aries and the equation of time share spans of
-// kSlowSpanDays with kSlowNodes nodes, the Moon spans of kMoonSpanDays with
-// kMoonNodes nodes; each span's nodes are evaluated together, so an exact
-// source that shares the work of one instant between its bodies does it
-// once per node.  Stars and Polaris pass through to the exact source.
+// Near the Sun.  Within a few degrees of the Sun a planet's light is
+// deflected by the Sun's gravity by an amount that grows as the inverse of
+// the elongation, to 1.75" at the Sun's limb, which no polynomial over a
+// whole span follows.  A planet within kNearSunDegrees of the Sun at a node
+// of a span is interpolated instead over sub-spans of kNearSunSpanDays with
+// kNearSunNodes nodes (those planets together); a planet within
+// kTooNearSunDegrees of the Sun at a node of a sub-span is placed by the
+// exact source throughout that sub-span.  Between two nodes of a sub-span
+// the elongation changes by about a fifth of a degree at most.
 //
-// Against the exact source the interpolation departs by less than 1e-6 arc
-// minute over 1900-2050 (ephemeris/tests/interpolated_source_test.cpp).
+// Against the precise ephemeris the interpolation departs by less than 1e-6
+// arc minute for Aries, the Sun, the Moon and the planets, near the Sun too,
+// over 1900-2050 (ephemeris/tests/interpolated_source_test.cpp).
 //
 // The spans are computed lazily and kept; an InterpolatedSource is not to be
 // shared between threads.
@@ -52,13 +56,15 @@
 
 namespace ephemeris {
 
-// Span length (days) and node count of the slowly moving bodies, and of the
-// Moon.
-constexpr double kSlowSpanDays = 4;
-constexpr int kSlowNodes = 12;
-constexpr double kMoonSpanDays = 1;
-constexpr int kMoonNodes = 12;
-constexpr double kNearSunDegrees = 5;
+// Span length (days) and node count of every body; of a planet near the
+// Sun, and the elongations (degrees) that make a planet near the Sun and too
+// near it to be interpolated.
+constexpr double kSpanDays = 4;
+constexpr int kNodes = 12;
+constexpr double kNearSunSpanDays = 1;
+constexpr int kNearSunNodes = 12;
+constexpr double kNearSunDegrees = 3;
+constexpr double kTooNearSunDegrees = 0.5;
 
 // Days of UT from J2000.0 (JD 2451545.0) of an instant.
 double DaysFromJ2000(const Instant& t);
@@ -89,7 +95,9 @@ class InterpolatedSource final : public Source {
   };
 
  private:
-  // The series of every quantity over one span.
+  // The series of every quantity over one span; of the planets near the
+  // Sun over a sub-span, where `nearSun` marks those too near to be
+  // interpolated.
   struct Span {
     double start = 0;
     double length = 0;
@@ -97,12 +105,20 @@ class InterpolatedSource final : public Source {
     std::array<bool, planets::kPlanetCount> nearSun{};  // by kPlanets index
   };
 
-  const Span& SlowSpan(double days) const;
-  const Span& MoonSpan(double days) const;
+  const Span& SpanAt(double days) const;
+  const Span& NearSunSpanAt(double days) const;
+  // DaysFromJ2000 of t, kept for the last instant asked for: a cycle asks
+  // for every body at one instant.
+  double DaysOf(const Instant& t) const;
 
   const Source& exact_;
-  mutable std::map<long, Span> slow_;
-  mutable std::map<long, Span> moon_;
+  mutable std::map<long, Span> spans_;
+  mutable std::map<long, Span> nearSunSpans_;
+  mutable Instant lastInstant_;
+  mutable double lastDays_ = 0;
+  mutable bool haveLastInstant_ = false;
+  mutable long lastKey_ = 0;
+  mutable const Span* lastSpan_ = nullptr;
 };
 
 }  // namespace ephemeris

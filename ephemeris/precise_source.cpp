@@ -47,8 +47,17 @@ const Frame* PreciseSource::FrameOf(const Instant& t) const {
     if (cachedIsDate_) FrameAt(scales, frame_);
     cachedInstant_ = t;
     cacheValid_ = true;
+    moonCached_ = false;
   }
   return cachedIsDate_ ? &frame_ : nullptr;
+}
+
+const ApparentPlace& PreciseSource::MoonIn(const Frame& f) const {
+  if (!moonCached_) {
+    moon_ = MoonApparent(f);
+    moonCached_ = true;
+  }
+  return moon_;
 }
 
 long double PreciseSource::AriesGha(const Instant& t) const {
@@ -68,7 +77,7 @@ SunPlace PreciseSource::Sun(const Instant& t) const {
 MoonPlace PreciseSource::Moon(const Instant& t) const {
   const Frame* f = FrameOf(t);
   if (f == nullptr) return {kNaN, kNaN, kNaN, kNaN};
-  const ApparentPlace p = MoonApparent(*f);
+  const ApparentPlace& p = MoonIn(*f);
   double ra = 0, dec = 0;
   RightAscensionDeclination(p.ofDate, ra, dec);
   const double km = p.distanceAu * kKmPerAu;
@@ -113,7 +122,7 @@ planets::PlanetPlace PreciseSource::Planet(planets::Planet planet, const Instant
 long double PreciseSource::MoonMinusSunLongitude(const Instant& t) const {
   const Frame* f = FrameOf(t);
   if (f == nullptr) return kNaN;
-  const double moon = EclipticLongitudeOfDate(*f, MoonApparent(*f).ofDate);
+  const double moon = EclipticLongitudeOfDate(*f, MoonIn(*f).ofDate);
   const double sun = EclipticLongitudeOfDate(*f, SunApparent(*f).ofDate);
   double e = std::remainder(moon - sun, ERFA_D2PI);
   if (e <= -ERFA_DPI) e += ERFA_D2PI;

@@ -30,12 +30,15 @@
 // every angle and distance.
 //
 // Each PreciseSource keeps the frame of the last instant it placed a body at
-// (a cycle places many bodies at one instant): a small mutable cache, so a
-// PreciseSource must not be shared between threads.  Make one per thread.
+// (a cycle places many bodies at one instant), and the Moon's apparent place
+// there once computed (the Moon and the elongation both ask for it): a small
+// mutable cache, so a PreciseSource must not be shared between threads.
+// Make one per thread.
 #ifndef VELMOOR_EPHEMERIS_PRECISE_SOURCE_H
 #define VELMOOR_EPHEMERIS_PRECISE_SOURCE_H
 
 #include "ephemeris/frame.h"
+#include "ephemeris/precise_places.h"
 #include "ephemeris/source.h"
 
 namespace ephemeris {
@@ -61,12 +64,16 @@ class PreciseSource final : public Source {
   // The frame of instant t, from the cache when t is the last instant
   // asked for; nullptr when t is not a date.
   const Frame* FrameOf(const Instant& t) const;
+  // The Moon's apparent place in the cached frame f.
+  const ApparentPlace& MoonIn(const Frame& f) const;
 
   double dut1_;
   mutable Instant cachedInstant_;
   mutable bool cacheValid_ = false;
   mutable bool cachedIsDate_ = false;
   mutable Frame frame_;
+  mutable bool moonCached_ = false;
+  mutable ApparentPlace moon_{};
 };
 
 }  // namespace ephemeris

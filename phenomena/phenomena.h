@@ -218,6 +218,13 @@ class Track {
   // after the end of the following day, as the searches of that day need.
   bool CoversDayAndNext(long double dayStart) const;
 
+  // sin(HorizonAltitude(horizon, place)) of sample i.  For a horizon that
+  // depends on the parallax (the Moon's) the sines of every sample are
+  // computed once and kept for the searches at every latitude, until
+  // another horizon is asked for: a Track is not to be shared between
+  // threads.
+  long double SinHorizonAt(std::size_t i, const Horizon& horizon) const;
+
  private:
   const ephemeris::Source& ephemeris_;
   Body body_;
@@ -226,6 +233,10 @@ class Track {
   int firstDay_;             // day of the first cached date, from the origin
   std::vector<Date> dates_;  // the dates the span touches, in order
   std::vector<Sample> samples_;
+  // The horizon whose sines SinHorizonAt keeps, and the sines.
+  mutable long double sinHorizonAltitude_;
+  mutable long double sinHorizonFactor_;
+  mutable std::vector<long double> sinHorizon_;
 };
 
 // One crossing of a horizon: the time (minutes after the track's origin)

@@ -43,10 +43,13 @@ class HorizonSearch {
         fixedHorizon_(horizon.parallaxFactor == 0),
         sinFixedHorizon_(astro::Sin(horizon.altitude)) {}
 
-  // f = sin h - sin h0, positive above the horizon: at a sample, from its
-  // stored factors ...
-  long double Value(const Sample& s) const {
-    return sinLat_ * s.sinDec + cosLat_ * s.cosDec * s.cosLha - SinHorizon(s.place);
+  // f = sin h - sin h0, positive above the horizon: at sample i, from its
+  // stored factors and (a horizon that depends on the parallax) the sine of
+  // its horizon that the track keeps for every latitude ...
+  long double Value(std::size_t i) const {
+    const Sample& s = track_.sample(i);
+    return sinLat_ * s.sinDec + cosLat_ * s.cosDec * s.cosLha -
+           (fixedHorizon_ ? sinFixedHorizon_ : track_.SinHorizonAt(i, horizon_));
   }
 
   // ... and at any instant, from the ephemeris.
@@ -65,8 +68,7 @@ class HorizonSearch {
     std::vector<Point> points;
     points.reserve(last - first + 3);
     for (std::size_t i = first; i <= last && i < track_.size(); ++i) {
-      const Sample& s = track_.sample(i);
-      points.push_back({s.minutes, Value(s)});
+      points.push_back({track_.sample(i).minutes, Value(i)});
     }
     AddHiddenTurningPoints(points);
     std::vector<Bracket> brackets;
@@ -169,7 +171,7 @@ RiseSet FindRiseSet(const Track& track, const Horizon& horizon,
     // horizon where it is at the start of the day.
     const std::size_t i = track.FirstAtOrAfter(dayStart);
     const long double f = i < track.size() && track.sample(i).minutes == dayStart
-                              ? search.Value(track.sample(i))
+                              ? search.Value(i)
                               : search.Value(dayStart);
     const State side = Above(f) ? State::kAlwaysAbove : State::kAlwaysBelow;
     rs.rise = {side, 0};

@@ -1,5 +1,6 @@
 // A body's places sampled over a span of time.
 #include <cmath>
+#include <limits>
 
 #include "astro/trig.h"
 #include "phenomena/phenomena.h"
@@ -9,7 +10,12 @@ namespace phenomena {
 Track::Track(const ephemeris::Source& ephemeris, Body body, const Date& origin,
              long double fromMinutes, long double toMinutes,
              long double longitude)
-    : ephemeris_(ephemeris), body_(body), origin_(origin), longitude_(longitude) {
+    : ephemeris_(ephemeris),
+      body_(body),
+      origin_(origin),
+      longitude_(longitude),
+      sinHorizonAltitude_(std::numeric_limits<long double>::quiet_NaN()),
+      sinHorizonFactor_(std::numeric_limits<long double>::quiet_NaN()) {
   const long double count = std::ceil((toMinutes - fromMinutes) / kStepMinutes);
   const long n = count > 0 ? static_cast<long>(count) : 0;
   const long double last = fromMinutes + n * kStepMinutes;
@@ -53,6 +59,20 @@ std::size_t Track::FirstAtOrAfter(long double minutes) const {
     }
   }
   return lo;
+}
+
+long double Track::SinHorizonAt(std::size_t i, const Horizon& horizon) const {
+  // Kept by the horizon's values (a NaN never matches: recomputed).
+  if (!(horizon.altitude == sinHorizonAltitude_ && horizon.parallaxFactor == sinHorizonFactor_) ||
+      sinHorizon_.size() != samples_.size()) {
+    sinHorizon_.resize(samples_.size());
+    for (std::size_t k = 0; k < samples_.size(); ++k) {
+      sinHorizon_[k] = astro::Sin(HorizonAltitude(horizon, samples_[k].place));
+    }
+    sinHorizonAltitude_ = horizon.altitude;
+    sinHorizonFactor_ = horizon.parallaxFactor;
+  }
+  return sinHorizon_[i];
 }
 
 bool Track::CoversDayAndNext(long double dayStart) const {

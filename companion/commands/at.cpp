@@ -3,6 +3,7 @@
 
 #include "companion/almanac_output.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/star_names.h"
 #include "companion/subcommand.h"
 
@@ -29,15 +30,16 @@ QString T(const cycle::TShown& shown) {
 // The window's texts as a readable table, and the planets after the stars;
 // the position's decimals after `separator`, as the window's texts have
 // them.
-void WriteTable(QTextStream& out, const TAlmanacInputs& inputs,
-                const TAlmanacRun& run, const QString& separator) {
+void WriteTable(QTextStream& out, const TAlmanacInputs& inputs, const TAlmanacRun& run,
+                const TEphemerisChoice& ephemeris, const QString& separator) {
   const cycle::TAlmanacResult& r = run.result;
   constexpr int kFirst = 18;
   constexpr int kWidth = 15;
   out << DateText(inputs.instant.date) << ' ' << TimeText(inputs.instant.time)
       << " UTC, " << QString::fromStdString(r.date.weekday).trimmed()
       << "; assumed position " << inputs.latitude.Text(separator) << ", "
-      << inputs.longitude.Text(separator) << "\n\n";
+      << inputs.longitude.Text(separator) << '\n'
+      << EphemerisLine(ephemeris, separator) << "\n\n";
   out << TableLine({QStringLiteral("Body"), QStringLiteral("GHA"),
                     QStringLiteral("Dec."), QStringLiteral("S.D."),
                     QStringLiteral("H.P.")},
@@ -111,28 +113,38 @@ int RunAt(const QStringList& arguments, TCommandContext& context) {
           "regional decimal separator), and \"values\" the numbers in degrees,\n"
           "days (JD) and minutes of time (EqOfTime).  Each --planet adds the\n"
           "planet's GHA, SHA, declination, S.D., H.P., altitude and azimuth:\n"
-          "an object under \"planets\" in JSON, columns VenusGHA ... in CSV."));
+          "an object under \"planets\" in JSON, columns VenusGHA ... in CSV.\n"
+          "The time is taken as UT1 (see --dut1).  The second line of the text,\n"
+          "\"ephemeris\" in JSON and in CSV (a column) say which ephemeris\n"
+          "placed the bodies."));
   AddCommonOptions(line.Parser(), kOptions);
+  AddEphemerisOptions(line.Parser(), TDut1Option::kTaken);
   if (const auto done = line.Parse(arguments, context)) return *done;
   const TParsed<TCommonInputs> common =
       ReadCommonOptions(line.Parser(), kOptions, context);
   if (!common.Ok()) return line.Fail(context, common.Message());
+  const TParsed<TEphemerisChoice> choice =
+      ReadEphemerisOptions(line.Parser(), TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
 
+  const TEphemeris ephemeris(choice.Get());
   const TAlmanacInputs inputs{common.Get().instant, common.Get().latitude,
                               common.Get().longitude, common.Get().stars,
-                              common.Get().planets};
+                              common.Get().planets, &ephemeris.Source()};
   const TAlmanacRun run = RunCycle(inputs, context.decimalSeparator,
                                    common.Get().format == TFormat::kJson);
   switch (common.Get().format) {
     case TFormat::kText:
-      WriteTable(context.out, inputs, run, QString::fromStdString(context.decimalSeparator));
+      WriteTable(context.out, inputs, run, choice.Get(),
+                 QString::fromStdString(context.decimalSeparator));
       break;
     case TFormat::kJson:
-      context.out << QJsonDocument(InstantJson(inputs, run)).toJson(QJsonDocument::Indented);
+      context.out << QJsonDocument(InstantJson(inputs, run, choice.Get()))
+                         .toJson(QJsonDocument::Indented);
       break;
     case TFormat::kCsv:
-      context.out << CsvLine(CsvHeader(inputs)) << '\n'
-                  << CsvLine(CsvFields(inputs, run)) << '\n';
+      context.out << CsvLine(CsvHeader(inputs, choice.Get())) << '\n'
+                  << CsvLine(CsvFields(inputs, run, choice.Get())) << '\n';
       break;
   }
   return kExitOk;

@@ -11,6 +11,7 @@
 #include "astro/astrproc.h"
 #include "companion/almanac_output.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/instant_options.h"
 #include "companion/sight_body.h"
 #include "companion/sight_reduction.h"
@@ -60,11 +61,14 @@ int RunCompass(const QStringList& arguments, TCommandContext& context) {
           "--rising or --setting (the Sun), or with --time (the Sun, or --body),\n"
           "gives the compass error, true less compass; --variation (east\n"
           "positive) splits off the deviation; --heading, the compass heading\n"
-          "then, is turned into the true (and magnetic) heading."));
+          "then, is turned into the true (and magnetic) heading.  Times are UT1\n"
+          "(see --dut1); the second line of the text and \"ephemeris\" in JSON\n"
+          "name the ephemeris that placed the bodies."));
   QCommandLineParser& parser = line.Parser();
   AddInstantOptions(parser, false);
   parser.addOption({QStringLiteral("time"),
-                    QStringLiteral("UTC time of the bearing, HH:MM[:SS]."),
+                    QStringLiteral("UTC time of the bearing, HH:MM[:SS]; taken as UT1 "
+                                   "(see --dut1)."),
                     QStringLiteral("HH:MM[:SS]")});
   AddAssumedPositionOptions(parser);
   parser.addOption({QStringLiteral("rising"), QStringLiteral("The bearing is of the rising Sun.")});
@@ -81,6 +85,7 @@ int RunCompass(const QStringList& arguments, TCommandContext& context) {
   parser.addOption({QStringLiteral("heading"),
                     QStringLiteral("Ship's compass heading then, degrees, 0 to 360."),
                     QStringLiteral("DEG")});
+  AddEphemerisOptions(parser, TDut1Option::kTaken);
   AddTextOrJsonOption(parser);
   if (const auto done = line.Parse(arguments, context)) return *done;
   const TParsed<TCalendarDate> date =
@@ -132,18 +137,20 @@ int RunCompass(const QStringList& arguments, TCommandContext& context) {
       body = found.Get();
     }
   }
+  const TParsed<TEphemerisChoice> choice = ReadEphemerisOptions(parser, TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
 
+  const TEphemeris ephemeris(choice.Get());
   const QString sep = QString::fromStdString(context.decimalSeparator);
   // The theoretical rising and setting: the Sun's centre at 0 degrees of
   // geocentric altitude, found by the root searches of the daily pages.
   const double latitude = position.Get().latitude.Degrees() * kDegree;
   const double longitude = position.Get().longitude.Degrees() * kDegree;
   const int zone = ZoneMinutes(position.Get().longitude.Degrees());
-  TAlmanacInputs inputs;
   const phenomena::Date day{date.Get().year, date.Get().month, date.Get().day};
-  const phenomena::Track track(*inputs.ephemeris, phenomena::Body::kSun, day,
+  const phenomena::Track track(ephemeris.Source(), phenomena::Body::kSun, day,
                                -zone - 2 * phenomena::kStepMinutes,
                                -zone + 2 * phenomena::kMinutesPerDay + 2 * phenomena::kStepMinutes,
                                longitude);
@@ -159,7 +166,7 @@ int RunCompass(const QStringList& arguments, TCommandContext& context) {
     if (!WithinAlmanac(e.at)) continue;
     TSightBody sun;
     sun.kind = astro::Body::kSun;
-    e.declination = PlaceOf(sun, e.at).dec;
+    e.declination = PlaceOf(sun, e.at, ephemeris.Source()).dec;
     e.amplitude = navigation::AmplitudeOf(e.declination, latitude);
     e.ok = e.amplitude.ok;
   }
@@ -176,7 +183,7 @@ int RunCompass(const QStringList& arguments, TCommandContext& context) {
       }
       trueBearing = rising ? e.amplitude.risingAzimuth : e.amplitude.settingAzimuth;
     } else {
-      const TBodyPlace place = PlaceOf(body, when);
+      const TBodyPlace place = PlaceOf(body, when, ephemeris.Source());
       double hc = 0;
       astro::AltitudeAzimuthRadians(place.gha, place.dec, latitude, longitude, hc, trueBearing);
     }
@@ -225,10 +232,12 @@ int RunCompass(const QStringList& arguments, TCommandContext& context) {
       }
       o.insert(QStringLiteral("check"), c);
     }
+    InsertEphemerisJson(o, choice.Get());
     out << QJsonDocument(o).toJson(QJsonDocument::Indented);
   } else {
     out << "Compass check on " << DateText(date.Get()) << " at " << position.Get().latitude.Text()
-        << ", " << position.Get().longitude.Text() << " (zone " << ZoneText(zone) << ")\n\n"
+        << ", " << position.Get().longitude.Text() << " (zone " << ZoneText(zone) << ")\n"
+        << EphemerisLine(choice.Get(), sep) << "\n\n"
         << QStringLiteral("Sun, centre on the celestial horizon").leftJustified(38)
         << "UTC    Zone   Dec          Amplitude   True\n";
     for (int i = 0; i < 2; ++i) {

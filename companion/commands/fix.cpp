@@ -15,6 +15,7 @@
 #include "companion/almanac_output.h"
 #include "astro/line_of_position.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/drawing/plotting_sheet.h"
 #include "companion/plot_option.h"
 #include "companion/sight/sight_list.h"
@@ -47,6 +48,7 @@ struct TFixLine {
 
 // Everything printed, computed before anything is.
 struct TFixReport {
+  TEphemerisChoice ephemeris;
   TPosition assumedLatitude;
   TPosition assumedLongitude;
   std::vector<TFixLine> lines;  // one per sight, in the order of the list
@@ -87,7 +89,7 @@ void WriteText(QTextStream& out, const TFixReport& r, const QString& sep) {
     out << "; running fix, course " << DegreesText(r.motion->course, sep) << " at "
         << DecimalText(r.motion->speed, 1, sep) << " kn";
   }
-  out << "\n\n"
+  out << '\n' << EphemerisLine(r.ephemeris, sep) << "\n\n"
       << QStringLiteral("Line  Body           Date       GMT       Ho           Zn      Residual\n");
   for (std::size_t i = 0; i < r.lines.size(); ++i) {
     const TFixLine& s = r.lines[i];
@@ -148,6 +150,7 @@ QJsonObject JsonWithoutSights(const TFixReport& r) {
       {QStringLiteral("sights"), QJsonArray()},
       {QStringLiteral("warnings"), QJsonArray::fromStringList(r.warnings)},
   };
+  InsertEphemerisJson(out, r.ephemeris);
   if (f.hasEllipse) {
     out.insert(QStringLiteral("errorEllipse"),
                QJsonObject{{QStringLiteral("semiMajor"), f.ellipse.semiMajor},
@@ -249,7 +252,7 @@ drawing::TPlottingSheet SheetModel(const TFixReport& r,
                                      .arg(DegreesText(r.motion->course, QStringLiteral(".")))
                                      .arg(r.motion->speed, 0, 'f', 1)
                                : QString())
-          << QStringLiteral("Mercator plotting sheet, graticule every %1'; %2%3")
+          << QStringLiteral("Mercator plotting sheet, graticule every %1'; %2%3; %4 ephemeris")
                  .arg(m.sheet.gridMinutes)
                  .arg(f.hasEllipse ? QStringLiteral("error ellipse %1 by %2 NM")
                                          .arg(f.ellipse.semiMajor, 0, 'f', 1)
@@ -257,7 +260,8 @@ drawing::TPlottingSheet SheetModel(const TFixReport& r,
                                    : QStringLiteral("no error ellipse (two sights)"))
                  .arg(f.hasCockedHat ? QStringLiteral(", cocked hat %1 NM")
                                            .arg(f.cockedHatSize, 0, 'f', 1)
-                                     : QString());
+                                     : QString())
+                 .arg(EphemerisName(r.ephemeris.kind));
   for (const navigation::GridLine& g : m.sheet.parallels) {
     m.parallelLabels << GraticuleText(g.value, TAxis::kLatitude);
   }
@@ -292,7 +296,9 @@ int RunFix(const QStringList& arguments, TCommandContext& context) {
           "line of position is advanced to the time of the last sight (a\n"
           "running fix).  Prints the fix, each sight's residual (its\n"
           "intercept from the fix) and, from three sights, the error ellipse and\n"
-          "the cocked hat."));
+          "the cocked hat.  The times of the list are taken as UT1 (see --dut1);\n"
+          "the third line of the text and \"ephemeris\" in JSON name the\n"
+          "ephemeris that placed the bodies."));
   QCommandLineParser& parser = line.Parser();
   AddAssumedPositionOptions(parser);
   parser.addOption({kFile,
@@ -307,12 +313,15 @@ int RunFix(const QStringList& arguments, TCommandContext& context) {
   parser.addOption({kSpeed,
                     QStringLiteral("Speed made good, knots, 0 to 100 (with --course)."),
                     QStringLiteral("KN")});
+  AddEphemerisOptions(parser, TDut1Option::kTaken);
   AddTextOrJsonOption(parser);
   AddPlotOption(parser, QStringLiteral("the plotting sheet"));
   if (const auto done = line.Parse(arguments, context)) return *done;
 
   const TParsed<TAssumedPosition> position = ReadAssumedPosition(parser);
   if (!position.Ok()) return line.Fail(context, position.Message());
+  const TParsed<TEphemerisChoice> choice = ReadEphemerisOptions(parser, TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
   // Text follows the user's region; JSON writes a point.
@@ -325,7 +334,9 @@ int RunFix(const QStringList& arguments, TCommandContext& context) {
   const QString plotError = OpenPlot(parser, plot);
   if (!plotError.isEmpty()) return line.Fail(context, plotError);
 
+  const TEphemeris ephemeris(choice.Get());
   TFixReport report;
+  report.ephemeris = choice.Get();
   report.assumedLatitude = position.Get().latitude;
   report.assumedLongitude = position.Get().longitude;
   if (parser.isSet(kCourse) != parser.isSet(kSpeed)) {
@@ -386,7 +397,8 @@ int RunFix(const QStringList& arguments, TCommandContext& context) {
     if (r.pressure) c.pressure = r.pressure;
     const TInstant instant{{r.year, r.month, r.day}, {r.hour, r.minute, r.second}};
     const TReduction reduction =
-        ReduceSight(body.Get(), limb.Get(), instant, r.hs, c, r.artificialHorizon);
+        ReduceSight(body.Get(), limb.Get(), instant, r.hs, c, r.artificialHorizon,
+                    ephemeris.Source());
     if (!reduction.sight) return fail(r.line, reduction.field, reduction.message);
     const TReducedSight& s = *reduction.sight;
     const double hc = astro::AltitudeRadians(s.place.gha, s.place.dec, latitude, longitude);

@@ -9,6 +9,7 @@
 
 #include "companion/almanac_output.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/instant_options.h"
 #include "companion/sight/altitude_text.h"
 #include "companion/sight_body.h"
@@ -40,7 +41,9 @@ int RunIdentify(const QStringList& arguments, TCommandContext& context) {
           "the time and position lie within --alt-within (2° unless given)\n"
           "and --within (5°) of them, nearest on the sky first.  Correct a\n"
           "compass bearing for the variation first; a body outside the catalogue\n"
-          "is answered with \"no navigational star or planet there\"."));
+          "is answered with \"no navigational star or planet there\".  The time\n"
+          "is taken as UT1 (see --dut1); the second line of the text and\n"
+          "\"ephemeris\" in JSON name the ephemeris that placed the bodies."));
   QCommandLineParser& parser = line.Parser();
   AddInstantOptions(parser, true);
   AddAssumedPositionOptions(parser);
@@ -56,6 +59,7 @@ int RunIdentify(const QStringList& arguments, TCommandContext& context) {
   parser.addOption({QStringLiteral("alt-within"),
                     QStringLiteral("Altitude tolerance, degrees, 0.1 to 10 (2 unless given)."),
                     QStringLiteral("DEG")});
+  AddEphemerisOptions(parser, TDut1Option::kTaken);
   AddTextOrJsonOption(parser);
   if (const auto done = line.Parse(arguments, context)) return *done;
   const TParsed<TInstant> instant =
@@ -83,11 +87,15 @@ int RunIdentify(const QStringList& arguments, TCommandContext& context) {
   const TParsed<double> altitudeWithin =
       ReadDegreesOption(parser, QStringLiteral("alt-within"), 0.1, 10, false);
   if (!altitudeWithin.Ok()) return line.Fail(context, altitudeWithin.Message());
+  const TParsed<TEphemerisChoice> choice = ReadEphemerisOptions(parser, TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
 
   const QString sep = QString::fromStdString(context.decimalSeparator);
+  const TEphemeris ephemeris(choice.Get());
   TAlmanacInputs inputs;
+  inputs.ephemeris = &ephemeris.Source();
   inputs.instant = instant.Get();
   inputs.latitude = position.Get().latitude;
   inputs.longitude = position.Get().longitude;
@@ -112,23 +120,25 @@ int RunIdentify(const QStringList& arguments, TCommandContext& context) {
                               {QStringLiteral("altitudeOff"), Degrees(c.altitudeOff)},
                               {QStringLiteral("azimuthOff"), Degrees(c.azimuthOff)}});
     }
-    out << QJsonDocument(QJsonObject{
-               {QStringLiteral("inputs"),
-                QJsonObject{{QStringLiteral("date"), DateText(inputs.instant.date)},
-                            {QStringLiteral("time"), TimeText(inputs.instant.time)},
-                            {QStringLiteral("latitude"), inputs.latitude.Text()},
-                            {QStringLiteral("longitude"), inputs.longitude.Text()},
-                            {QStringLiteral("altitude"), altitude.degrees},
-                            {QStringLiteral("bearing"), bearing.Get()},
-                            {QStringLiteral("within"), azimuthTolerance},
-                            {QStringLiteral("altitudeWithin"), altitudeTolerance}}},
-               {QStringLiteral("candidates"), list}})
-               .toJson(QJsonDocument::Indented);
+    QJsonObject document{
+        {QStringLiteral("inputs"),
+         QJsonObject{{QStringLiteral("date"), DateText(inputs.instant.date)},
+                     {QStringLiteral("time"), TimeText(inputs.instant.time)},
+                     {QStringLiteral("latitude"), inputs.latitude.Text()},
+                     {QStringLiteral("longitude"), inputs.longitude.Text()},
+                     {QStringLiteral("altitude"), altitude.degrees},
+                     {QStringLiteral("bearing"), bearing.Get()},
+                     {QStringLiteral("within"), azimuthTolerance},
+                     {QStringLiteral("altitudeWithin"), altitudeTolerance}}},
+        {QStringLiteral("candidates"), list}};
+    InsertEphemerisJson(document, choice.Get());
+    out << QJsonDocument(document).toJson(QJsonDocument::Indented);
   } else {
     out << "Observed altitude " << AltitudeText(altitude.degrees * kDegree, sep) << ", bearing "
         << BearingText(bearing.Get() * kDegree, sep) << " at " << DateText(inputs.instant.date) << ' '
         << TimeText(inputs.instant.time) << " UTC from " << inputs.latitude.Text() << ", "
-        << inputs.longitude.Text() << '\n';
+        << inputs.longitude.Text() << '\n'
+        << EphemerisLine(choice.Get(), sep) << '\n';
     if (fits.empty()) {
       out << "No navigational star or planet there: none of the 57 stars and four planets "
              "lies within "

@@ -11,6 +11,7 @@
 #include "astro/astrproc.h"
 #include "companion/almanac_output.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/instant_options.h"
 #include "companion/sight_body.h"
 #include "companion/sight_reduction.h"
@@ -90,7 +91,9 @@ int RunNoon(const QStringList& arguments, TCommandContext& context) {
           "reduces it and the latitude found: the declination plus or minus the\n"
           "zenith distance, the body bearing south or north as the DR latitude\n"
           "says.  --body takes the Moon, a planet or a star instead; --lower the\n"
-          "passage below the pole (latitude = Ho + polar distance)."));
+          "passage below the pole (latitude = Ho + polar distance).  Times are\n"
+          "UT1 (see --dut1); the second line of the text and \"ephemeris\" in JSON\n"
+          "name the ephemeris that placed the body."));
   QCommandLineParser& parser = line.Parser();
   AddInstantOptions(parser, false);
   AddAssumedPositionOptions(parser);
@@ -105,6 +108,7 @@ int RunNoon(const QStringList& arguments, TCommandContext& context) {
                     QStringLiteral("LIMB")});
   AddConditionOptions(parser, false);
   parser.addOption({kArtificial, QStringLiteral("Taken with an artificial horizon.")});
+  AddEphemerisOptions(parser, TDut1Option::kTaken);
   AddTextOrJsonOption(parser);
   if (const auto done = line.Parse(arguments, context)) return *done;
 
@@ -134,16 +138,18 @@ int RunNoon(const QStringList& arguments, TCommandContext& context) {
   if (!limb.Ok()) return line.Fail(context, QStringLiteral("--limb: ") + limb.Message());
   const TParsed<TConditions> conditions = ReadConditionOptions(parser);
   if (!conditions.Ok()) return line.Fail(context, conditions.Message());
+  const TParsed<TEphemerisChoice> choice = ReadEphemerisOptions(parser, TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
 
+  const TEphemeris ephemeris(choice.Get());
   const QString sep = QString::fromStdString(context.decimalSeparator);
   const double latitude = position.Get().latitude.Degrees() * kDegree;
   const double longitude = position.Get().longitude.Degrees() * kDegree;
   const int zone = ZoneMinutes(position.Get().longitude.Degrees());
-  TAlmanacInputs inputs;
   const double minutes =
-      PassageMinutes(*inputs.ephemeris, body, date.Get(), longitude, transit, -zone);
+      PassageMinutes(ephemeris.Source(), body, date.Get(), longitude, transit, -zone);
   if (!std::isfinite(minutes)) {
     return line.Fail(context, QStringLiteral("%1 makes no %2 meridian passage at %3 on %4")
                                   .arg(body.name,
@@ -154,7 +160,7 @@ int RunNoon(const QStringList& arguments, TCommandContext& context) {
   if (!WithinAlmanac(at)) {
     return line.Fail(context, QStringLiteral("--date: the passage falls outside 1900-2050"));
   }
-  const TBodyPlace place = PlaceOf(body, at);
+  const TBodyPlace place = PlaceOf(body, at, ephemeris.Source());
   double hc = 0, zn = 0;
   astro::AltitudeAzimuthRadians(place.gha, place.dec, latitude, longitude, hc, zn);
 
@@ -162,7 +168,7 @@ int RunNoon(const QStringList& arguments, TCommandContext& context) {
   navigation::LatitudeResult found;
   if (parser.isSet(kHs)) {
     const TReduction r = ReduceSight(body, limb.Get(), at, record.hs, conditions.Get(),
-                                     parser.isSet(kArtificial));
+                                     parser.isSet(kArtificial), ephemeris.Source());
     if (!r.sight) return line.Fail(context, QStringLiteral("--%1: %2").arg(r.field, r.message));
     reduced = r.sight;
     found = navigation::LatitudeAtMeridianPassage(r.sight->reduction.observedAltitude,
@@ -208,11 +214,13 @@ int RunNoon(const QStringList& arguments, TCommandContext& context) {
       o.insert(QStringLiteral("latitudeText"), latText.Text());
       o.insert(QStringLiteral("bearing"), bearing);
     }
+    InsertEphemerisJson(o, choice.Get());
     out << QJsonDocument(o).toJson(QJsonDocument::Indented);
   } else {
     const bool named = body.kind == astro::Body::kSun || body.kind == astro::Body::kMoon;
     out << "Noon sight of " << (named ? "the " : "") << body.name << ", " << transitName << " meridian passage at "
         << position.Get().longitude.Text() << " on " << DateText(date.Get()) << '\n'
+        << EphemerisLine(choice.Get(), sep) << '\n'
         << "Meridian passage " << TimeText(at.time) << " UTC (" << ClockText(minutes + zone)
         << " zone time, zone " << ZoneText(zone) << ")\n"
         << "GHA " << AltitudeText(place.gha, sep) << ", Dec " << AltitudeText(std::fabs(place.dec), sep)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/drawing/loader.h"
 #include "companion/output_file.h"
 #include "companion/pages/pages.h"
@@ -116,7 +117,11 @@ int RunPages(const QStringList& arguments, TCommandContext& context) {
           "JSON with a point.  With --output a regular file is replaced whole or\n"
           "not at all (keeping its permissions), checked before any page is\n"
           "computed; a FIFO or a device is written directly.  Without it, text\n"
-          "and json go to the standard output.  The PDF needs no display."));
+          "and json go to the standard output.  The PDF needs no display.\n"
+          "Hours and times are UT1, as the printed almanac's.  The precise\n"
+          "ephemeris is interpolated over spans of days from its exact places\n"
+          "(within 0.000001' of them); a line of the footer names the ephemeris\n"
+          "and its accuracy, \"ephemeris\" in JSON."));
   QCommandLineParser& parser = line.Parser();
   parser.addOption({QStringLiteral("from"),
                     QStringLiteral("First day, YYYY-MM-DD (the clock's date, UTC, when "
@@ -140,6 +145,7 @@ int RunPages(const QStringList& arguments, TCommandContext& context) {
                     QStringLiteral("Write to FILE instead of the standard output "
                                    "(required for pdf)."),
                     QStringLiteral("FILE")});
+  AddEphemerisOptions(parser, TDut1Option::kNotTaken);
   if (const auto done = line.Parse(arguments, context)) return *done;
 
   const TParsed<pages::Date> from = ReadFrom(parser, context);
@@ -150,6 +156,9 @@ int RunPages(const QStringList& arguments, TCommandContext& context) {
   if (!tables.Ok()) return line.Fail(context, tables.Message());
   const TParsed<TPagesFormat> format = ReadFormat(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
+  const TParsed<TEphemerisChoice> choice =
+      ReadEphemerisOptions(parser, TDut1Option::kNotTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   const TParsed<QString> output = SingleValue(parser, QStringLiteral("output"));
   if (!output.Ok()) return line.Fail(context, output.Message());
   const bool toFile = parser.isSet(QStringLiteral("output"));
@@ -179,7 +188,8 @@ int RunPages(const QStringList& arguments, TCommandContext& context) {
   TOutputFile file;
   if (toFile && !file.Open(output.Get(), &error)) return line.Fail(context, error);
 
-  const ephemeris::Source& ephemeris = ephemeris::WindowEphemeris();
+  const TEphemeris chosen(choice.Get(), /*interpolated=*/true);
+  const ephemeris::Source& ephemeris = chosen.Source();
   const std::vector<pages::RunPage> runs = pages::BuildPages(ephemeris, from.Get(), days.Get());
   const pages::Date last = phenomena::AddDays(from.Get(), days.Get() - 1);
   const pages::AlmanacTables almanacTables =

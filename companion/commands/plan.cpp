@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "companion/almanac_output.h"
+#include "companion/ephemeris_option.h"
 #include "companion/instant_options.h"
 #include "companion/sight_body.h"
 #include "companion/sight_reduction.h"
@@ -40,6 +41,7 @@ struct TTwilightPlan {
 
 struct TPlan {
   QString sep;  // decimal separator of the texts
+  TEphemerisChoice ephemeris;
   TCalendarDate date;
   TPosition latitude, longitude;
   int zoneMinutes = 0;
@@ -106,7 +108,8 @@ void WriteText(QTextStream& out, const TPlan& p) {
   const QString& sep = p.sep;
   out << "Star finder for " << DateText(p.date) << " at " << p.latitude.Text() << ", "
       << p.longitude.Text() << "\nzone " << ZoneText(p.zoneMinutes)
-      << " (zone time + zone = UTC); computed altitudes Hc, true azimuths Zn\n\n";
+      << " (zone time + zone = UTC); computed altitudes Hc, true azimuths Zn\n"
+      << EphemerisLine(p.ephemeris, sep) << "\n\n";
   out << QStringLiteral("Twilight").leftJustified(24) << "UTC    Zone\n";
   const auto line = [&](const char* name, const phenomena::Event& e) {
     out << QString::fromLatin1(name).leftJustified(24)
@@ -187,12 +190,14 @@ QJsonObject Json(const TPlan& p) {
     }
     twilights.append(o);
   }
-  return {{QStringLiteral("inputs"),
-           QJsonObject{{QStringLiteral("date"), DateText(p.date)},
-                       {QStringLiteral("latitude"), p.latitude.Text()},
-                       {QStringLiteral("longitude"), p.longitude.Text()},
-                       {QStringLiteral("zone"), ZoneText(p.zoneMinutes)}}},
-          {QStringLiteral("twilights"), twilights}};
+  QJsonObject document{{QStringLiteral("inputs"),
+                        QJsonObject{{QStringLiteral("date"), DateText(p.date)},
+                                    {QStringLiteral("latitude"), p.latitude.Text()},
+                                    {QStringLiteral("longitude"), p.longitude.Text()},
+                                    {QStringLiteral("zone"), ZoneText(p.zoneMinutes)}}},
+                       {QStringLiteral("twilights"), twilights}};
+  InsertEphemerisJson(document, p.ephemeris);
+  return document;
 }
 
 }  // namespace
@@ -208,10 +213,13 @@ int RunPlan(const QStringList& arguments, TCommandContext& context) {
           "their magnitude, computed altitude Hc and true azimuth Zn to preset the\n"
           "sextant; then the best three (azimuths nearest 120° apart) and the\n"
           "best pair (crossing nearest 90°).  Twilight: the Sun's centre 6° and\n"
-          "12° below the horizon, by the root searches of the daily pages."));
+          "12° below the horizon, by the root searches of the daily pages.  Times\n"
+          "are UT1 (see --dut1); the third line of the text and \"ephemeris\" in\n"
+          "JSON name the ephemeris that placed the bodies."));
   QCommandLineParser& parser = line.Parser();
   AddInstantOptions(parser, false);
   AddAssumedPositionOptions(parser);
+  AddEphemerisOptions(parser, TDut1Option::kTaken);
   AddTextOrJsonOption(parser);
   if (const auto done = line.Parse(arguments, context)) return *done;
   const TParsed<TCalendarDate> date =
@@ -219,11 +227,15 @@ int RunPlan(const QStringList& arguments, TCommandContext& context) {
   if (!date.Ok()) return line.Fail(context, date.Message());
   const TParsed<TAssumedPosition> position = ReadAssumedPosition(parser);
   if (!position.Ok()) return line.Fail(context, position.Message());
+  const TParsed<TEphemerisChoice> choice = ReadEphemerisOptions(parser, TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
 
+  const TEphemeris ephemeris(choice.Get());
   TPlan plan;
   plan.sep = QString::fromStdString(context.decimalSeparator);
+  plan.ephemeris = choice.Get();
   plan.date = date.Get();
   plan.latitude = position.Get().latitude;
   plan.longitude = position.Get().longitude;
@@ -231,6 +243,7 @@ int RunPlan(const QStringList& arguments, TCommandContext& context) {
   TAlmanacInputs base;
   base.latitude = plan.latitude;
   base.longitude = plan.longitude;
+  base.ephemeris = &ephemeris.Source();
   const phenomena::SunEvents sun = phenomena::SunEventsAt(
       *base.ephemeris, {plan.date.year, plan.date.month, plan.date.day},
       plan.latitude.Degrees() * kDegree, plan.longitude.Degrees() * kDegree, plan.zoneMinutes);

@@ -9,6 +9,7 @@
 #include "astro/astrproc.h"
 #include "companion/almanac_output.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/instant_options.h"
 #include "companion/sight_body.h"
 #include "companion/sight_reduction.h"
@@ -37,7 +38,9 @@ int RunPolaris(const QStringList& arguments, TCommandContext& context) {
           "latitude solved from sin Ho = sin(lat) sin(Dec) + cos(lat) cos(Dec)\n"
           "cos(LHA) at the DR longitude.  The DR latitude serves only to compare.\n"
           "Prints Polaris's true azimuth from the latitude found, to check the\n"
-          "compass; --bearing gives the compass error from a bearing of it."));
+          "compass; --bearing gives the compass error from a bearing of it.  The\n"
+          "time is taken as UT1 (see --dut1); the second line of the text and\n"
+          "\"ephemeris\" in JSON name the ephemeris that placed Polaris."));
   QCommandLineParser& parser = line.Parser();
   AddInstantOptions(parser, true);
   AddAssumedPositionOptions(parser);
@@ -48,6 +51,7 @@ int RunPolaris(const QStringList& arguments, TCommandContext& context) {
   parser.addOption({QStringLiteral("bearing"),
                     QStringLiteral("Compass bearing of Polaris, degrees, 0 to 360."),
                     QStringLiteral("DEG")});
+  AddEphemerisOptions(parser, TDut1Option::kTaken);
   AddTextOrJsonOption(parser);
   if (const auto done = line.Parse(arguments, context)) return *done;
   const TParsed<TInstant> instant =
@@ -66,13 +70,17 @@ int RunPolaris(const QStringList& arguments, TCommandContext& context) {
   const TParsed<double> compass =
       ReadDegreesOption(parser, QStringLiteral("bearing"), 0, 360, false);
   if (!compass.Ok()) return line.Fail(context, compass.Message());
+  const TParsed<TEphemerisChoice> choice = ReadEphemerisOptions(parser, TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
 
   const QString sep = QString::fromStdString(context.decimalSeparator);
+  const TEphemeris ephemeris(choice.Get());
   // Polaris's place: the GHA of Aries of the update cycle at the instant,
   // and the star's apparent place from the same ephemeris.
   TAlmanacInputs inputs;
+  inputs.ephemeris = &ephemeris.Source();
   inputs.instant = instant.Get();
   inputs.latitude = position.Get().latitude;
   inputs.longitude = position.Get().longitude;
@@ -128,12 +136,14 @@ int RunPolaris(const QStringList& arguments, TCommandContext& context) {
                   {QStringLiteral("latitudeText"), latitudeText.Text()},
                   {QStringLiteral("Zn"), Degrees(zn)}};
     if (!std::isnan(error)) o.insert(QStringLiteral("compassError"), Degrees(error));
+    InsertEphemerisJson(o, choice.Get());
     out << QJsonDocument(o).toJson(QJsonDocument::Indented);
   } else {
     const astro::AltitudeReduction& a = reduction.sight->reduction;
     out << "Latitude by Polaris, " << DateText(inputs.instant.date) << ' '
         << TimeText(inputs.instant.time) << " UTC, DR " << inputs.latitude.Text() << ", "
         << inputs.longitude.Text() << '\n'
+        << EphemerisLine(choice.Get(), sep) << '\n'
         << "Polaris GHA " << AltitudeText(place.gha, sep) << ", LHA " << AltitudeText(lha, sep) << ", Dec "
         << AltitudeText(place.dec, sep) << " N\n"
         << "Hs " << AltitudeText(reduction.sight->sight.sextantAltitude, sep) << ", index "

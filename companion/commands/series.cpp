@@ -4,6 +4,7 @@
 
 #include "companion/almanac_output.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/subcommand.h"
 
 namespace companion {
@@ -40,11 +41,14 @@ int RunSeries(const QStringList& arguments, TCommandContext& context) {
           "The numbers of 'at' from --from to --to (both included) every --step,\n"
           "for logs and plots: CSV with one header line (the default), or one\n"
           "JSON object per line as 'at --format json' prints it.  --planet adds\n"
-          "a planet's columns (CSV) or its object under \"planets\" (JSON)."));
+          "a planet's columns (CSV) or its object under \"planets\" (JSON).  The\n"
+          "instants are taken as UT1 (see --dut1); each instant is placed exactly\n"
+          "as 'at' places it, by the ephemeris that the column \"ephemeris\" (CSV) or\n"
+          "\"ephemeris\" (JSON) names."));
   QCommandLineParser& parser = line.Parser();
   parser.addOption({QStringLiteral("from"),
-                    QStringLiteral("First instant, UTC: YYYY-MM-DDTHH:MM[:SS], "
-                                   "or a date for its 0h."),
+                    QStringLiteral("First instant, UTC (taken as UT1, see --dut1): "
+                                   "YYYY-MM-DDTHH:MM[:SS], or a date for its 0h."),
                     QStringLiteral("DATETIME")});
   parser.addOption({QStringLiteral("to"),
                     QStringLiteral("Last instant, UTC, at or after --from."),
@@ -56,6 +60,7 @@ int RunSeries(const QStringList& arguments, TCommandContext& context) {
                     QStringLiteral("Output: csv (the default) or json."),
                     QStringLiteral("FORMAT")});
   AddCommonOptions(parser, kOptions);
+  AddEphemerisOptions(parser, TDut1Option::kTaken);
   if (const auto done = line.Parse(arguments, context)) return *done;
 
   const TParsed<TInstant> from = ReadInstant(parser, QStringLiteral("from"));
@@ -71,6 +76,8 @@ int RunSeries(const QStringList& arguments, TCommandContext& context) {
   if (!step.Ok()) return line.Fail(context, QStringLiteral("--step: ") + step.Message());
   const TParsed<TCommonInputs> common = ReadCommonOptions(parser, kOptions, context);
   if (!common.Ok()) return line.Fail(context, common.Message());
+  const TParsed<TEphemerisChoice> choice = ReadEphemerisOptions(parser, TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   const TParsed<QString> formatText = SingleValue(parser, QStringLiteral("format"));
   if (!formatText.Ok()) return line.Fail(context, formatText.Message());
   const TParsed<TFormat> format =
@@ -89,11 +96,14 @@ int RunSeries(const QStringList& arguments, TCommandContext& context) {
                                   .arg(InstantText(to.Get()), InstantText(from.Get())));
   }
 
+  // The exact ephemeris, not an interpolation: an instant of a series
+  // prints the digits that 'at' prints for it.
+  const TEphemeris ephemeris(choice.Get());
   TAlmanacInputs inputs{from.Get(), common.Get().latitude,
                         common.Get().longitude, common.Get().stars,
-                        common.Get().planets};
+                        common.Get().planets, &ephemeris.Source()};
   const bool json = format.Get() == TFormat::kJson;
-  if (!json) context.out << CsvLine(CsvHeader(inputs)) << '\n';
+  if (!json) context.out << CsvLine(CsvHeader(inputs, choice.Get())) << '\n';
   // A write that fails (a full disk, a reader gone) ends the run; RunProgram
   // reports it.
   for (qint64 t = first; t <= last && context.out.status() == QTextStream::Ok;
@@ -101,10 +111,11 @@ int RunSeries(const QStringList& arguments, TCommandContext& context) {
     inputs.instant = InstantAt(t);
     const TAlmanacRun run = RunCycle(inputs, context.decimalSeparator, json);
     if (json) {
-      context.out << QJsonDocument(InstantJson(inputs, run)).toJson(QJsonDocument::Compact)
+      context.out << QJsonDocument(InstantJson(inputs, run, choice.Get()))
+                         .toJson(QJsonDocument::Compact)
                   << '\n';
     } else {
-      context.out << CsvLine(CsvFields(inputs, run)) << '\n';
+      context.out << CsvLine(CsvFields(inputs, run, choice.Get())) << '\n';
     }
   }
   return kExitOk;

@@ -10,6 +10,7 @@
 #include "astro/line_of_position.h"
 #include "companion/almanac_output.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/sight_body.h"
 #include "companion/sight_reduction.h"
 #include "companion/subcommand.h"
@@ -27,6 +28,7 @@ const QString kArtificial = QStringLiteral("artificial-horizon");
 
 // Everything printed, computed before anything is.
 struct TSightReport {
+  TEphemerisChoice ephemeris;
   TInstant instant;
   TPosition latitude;
   TPosition longitude;
@@ -75,6 +77,7 @@ void WriteText(QTextStream& out, const TSightReport& s, const QString& sep) {
   out << "Sight of " << BodyText(r) << ", " << DateText(s.instant.date) << ' '
       << TimeText(s.instant.time) << " UTC; assumed position " << s.latitude.Text(sep)
       << ", " << s.longitude.Text(sep) << '\n'
+      << EphemerisLine(s.ephemeris, sep) << '\n'
       << "Hs " << AltitudeText(hs, sep) << ", index error "
       << MinutesText(r.sight.indexError, sep) << ", " << HeightText(r, sep) << ", "
       << DecimalText(r.sight.temperature, 1, sep) << " °C, "
@@ -161,7 +164,7 @@ QJsonObject Json(const TSightReport& s) {
       {QStringLiteral("semiDiameter"), a.semiDiameter},
       {QStringLiteral("parallax"), a.parallax},
   };
-  return QJsonObject{
+  QJsonObject document{
       {QStringLiteral("inputs"), inputs},
       {QStringLiteral("body"), body},
       {QStringLiteral("corrections"), steps},
@@ -173,6 +176,8 @@ QJsonObject Json(const TSightReport& s) {
        s.intercept.toward ? QStringLiteral("toward") : QStringLiteral("away")},
       {QStringLiteral("warnings"), QJsonArray::fromStringList(s.warnings)},
   };
+  InsertEphemerisJson(document, s.ephemeris);
+  return document;
 }
 
 }  // namespace
@@ -186,17 +191,18 @@ int RunSight(const QStringList& arguments, TCommandContext& context) {
           "semi-diameter, parallax in altitude), then Hc and Zn from the assumed\n"
           "position and the intercept Ho - Hc in nautical miles.  The body's GHA,\n"
           "declination, semi-diameter and horizontal parallax come from the\n"
-          "update cycle of the window.  A planet is taken as a point: its\n"
-          "parallax is applied, no phase correction (Venus, Mars).  Below 5° of\n"
-          "apparent altitude the sight is reduced with a warning.  Corrections\n"
-          "are in minutes of arc; with --format json the altitudes and angles\n"
-          "are in degrees."));
+          "update cycle of the window, with the ephemeris chosen (precise\n"
+          "unless --ephemeris window), named on the second line.  A planet is\n"
+          "taken as a point: its parallax is applied, no phase correction (Venus,\n"
+          "Mars).  Below 5° of apparent altitude the sight is reduced with a\n"
+          "warning.  Corrections are in minutes of arc; with --format json the\n"
+          "altitudes and angles are in degrees."));
   QCommandLineParser& parser = line.Parser();
   parser.addOption({kDate, QStringLiteral("GMT date of the sight, required."),
                     QStringLiteral("YYYY-MM-DD")});
   parser.addOption({kTime,
                     QStringLiteral("GMT of the sight, HH:MM or HH:MM:SS (to the second), "
-                                   "required."),
+                                   "required; taken as UT1 (see --dut1)."),
                     QStringLiteral("HH:MM[:SS]")});
   AddAssumedPositionOptions(parser);
   parser.addOption({kBody,
@@ -216,6 +222,7 @@ int RunSight(const QStringList& arguments, TCommandContext& context) {
   parser.addOption({kArtificial,
                     QStringLiteral("Taken with an artificial horizon: Hs is twice the "
                                    "altitude, and there is no dip (no --height).")});
+  AddEphemerisOptions(parser, TDut1Option::kTaken);
   AddTextOrJsonOption(parser);
   if (const auto done = line.Parse(arguments, context)) return *done;
 
@@ -260,6 +267,8 @@ int RunSight(const QStringList& arguments, TCommandContext& context) {
                                              "has no dip; leave out --height with "
                                              "--artificial-horizon"));
   }
+  const TParsed<TEphemerisChoice> choice = ReadEphemerisOptions(parser, TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
   // Text follows the user's region; JSON writes a point.
@@ -268,7 +277,9 @@ int RunSight(const QStringList& arguments, TCommandContext& context) {
                           : QStringLiteral(".");
 
   // Computed whole before anything is printed.
+  const TEphemeris ephemeris(choice.Get());
   TSightReport report;
+  report.ephemeris = choice.Get();
   report.instant = {date.Get(), time.Get()};
   report.latitude = position.Get().latitude;
   report.longitude = position.Get().longitude;
@@ -276,7 +287,7 @@ int RunSight(const QStringList& arguments, TCommandContext& context) {
   report.conditions = conditions.Get();
   const TReduction reduction =
       ReduceSight(body.Get(), limb.Get(), report.instant, record.hs, conditions.Get(),
-                  parser.isSet(kArtificial));
+                  parser.isSet(kArtificial), ephemeris.Source());
   if (!reduction.sight) {
     return line.Fail(context, QStringLiteral("--%1: %2").arg(reduction.field, reduction.message));
   }

@@ -5,6 +5,7 @@
 
 #include "companion/almanac_output.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/star_names.h"
 #include "companion/subcommand.h"
 
@@ -28,15 +29,23 @@ int RunStars(const QStringList& arguments, TCommandContext& context) {
       QStringLiteral(
           "The star catalogue: number (the place in the window's star list),\n"
           "name, and the SHA and declination of date for 0h UTC of the date, as\n"
-          "the window's star grid shows them."));
+          "the window's star grid shows them (0h taken as UT1).  The second line\n"
+          "of the text, and \"ephemeris\" in JSON and in CSV (a column), say\n"
+          "which ephemeris placed the stars."));
   AddCommonOptions(line.Parser(), kOptions);
+  AddEphemerisOptions(line.Parser(), TDut1Option::kNotTaken);
   if (const auto done = line.Parse(arguments, context)) return *done;
   const TParsed<TCommonInputs> common =
       ReadCommonOptions(line.Parser(), kOptions, context);
   if (!common.Ok()) return line.Fail(context, common.Message());
+  const TParsed<TEphemerisChoice> choice =
+      ReadEphemerisOptions(line.Parser(), TDut1Option::kNotTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
 
+  const TEphemeris ephemeris(choice.Get());
   TAlmanacInputs inputs;
   inputs.instant = {common.Get().instant.date, {}};
+  inputs.ephemeris = &ephemeris.Source();
   std::vector<cycle::TStarRow> rows;
   for (const cycle::TAlmanacResult& r :
        RunCycleForEveryStar(inputs, context.decimalSeparator)) {
@@ -46,7 +55,9 @@ int RunStars(const QStringList& arguments, TCommandContext& context) {
   QTextStream& out = context.out;
   switch (common.Get().format) {
     case TFormat::kText:
-      out << "Apparent places for 0h UTC on " << DateText(inputs.instant.date) << "\n\n"
+      out << "Apparent places for 0h UTC on " << DateText(inputs.instant.date) << '\n'
+          << EphemerisLine(choice.Get(), QString::fromStdString(context.decimalSeparator))
+          << "\n\n"
           << TableRow(QStringLiteral("No."), QStringLiteral("Star"),
                       QStringLiteral("SHA"), QStringLiteral("Dec."));
       for (const cycle::TStarRow& row : rows) {
@@ -67,21 +78,24 @@ int RunStars(const QStringList& arguments, TCommandContext& context) {
             {QStringLiteral("Dec"), Degrees(row.declination.value)},
         });
       }
-      const QJsonObject document{{QStringLiteral("date"), DateText(inputs.instant.date)},
-                                 {QStringLiteral("stars"), list}};
+      QJsonObject document{{QStringLiteral("date"), DateText(inputs.instant.date)},
+                           {QStringLiteral("stars"), list}};
+      InsertEphemerisJson(document, choice.Get());
       out << QJsonDocument(document).toJson(QJsonDocument::Indented);
       break;
     }
     case TFormat::kCsv:
-      out << CsvLine({QStringLiteral("date"), QStringLiteral("number"),
+      out << CsvLine(QStringList{QStringLiteral("date"), QStringLiteral("number"),
                       QStringLiteral("name"), QStringLiteral("SHA"),
-                      QStringLiteral("Dec")})
+                      QStringLiteral("Dec")} +
+                     EphemerisCsvHeader(choice.Get()))
           << '\n';
       for (const cycle::TStarRow& row : rows) {
-        out << CsvLine({DateText(inputs.instant.date), QString::number(row.index + 1),
+        out << CsvLine(QStringList{DateText(inputs.instant.date), QString::number(row.index + 1),
                         StarDisplayName(row.index),
                         Number(Degrees(row.sha.value), 6),
-                        Number(Degrees(row.declination.value), 6)})
+                        Number(Degrees(row.declination.value), 6)} +
+                       EphemerisCsvFields(choice.Get()))
             << '\n';
       }
       break;

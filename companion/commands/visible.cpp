@@ -16,6 +16,7 @@
 #include "navigation/sky_chart.h"
 #include "phenomena/phenomena.h"
 #include "companion/common_options.h"
+#include "companion/ephemeris_option.h"
 #include "companion/star_names.h"
 #include "companion/subcommand.h"
 
@@ -65,12 +66,15 @@ QString T(const cycle::TShown& shown) {
 // Sun, and the Moon with its phase.
 drawing::TSkyChart ChartModel(const TAlmanacInputs& inputs,
                               const std::vector<cycle::TAlmanacResult>& starCycles,
-                              const cycle::TAlmanacResult& planetCycle, const QString& daylight) {
+                              const cycle::TAlmanacResult& planetCycle, const QString& daylight,
+                              const TEphemerisChoice& ephemeris) {
   const TSky sky = SkyFromCycles(starCycles, planetCycle, inputs.instant);
   drawing::TSkyChart m;
   m.title << QStringLiteral("The sky at %1 %2 UTC").arg(DateText(inputs.instant.date),
                                                         TimeText(inputs.instant.time))
-          << QStringLiteral("from %1, %2").arg(inputs.latitude.Text(), inputs.longitude.Text())
+          << QStringLiteral("from %1, %2; %3 ephemeris")
+                 .arg(inputs.latitude.Text(), inputs.longitude.Text(),
+                      EphemerisName(ephemeris.kind))
           << QStringLiteral("Sun %1: %2")
                  .arg(AltitudeText(sky.sun.altitude.value), daylight);
   for (std::size_t i = 0; i < sky.bodies.size(); ++i) {
@@ -112,19 +116,27 @@ int RunVisible(const QStringList& arguments, TCommandContext& context) {
           "with its altitude and azimuth, sorted by azimuth; and the Sun's\n"
           "altitude with the part of the day it makes (day, civil, nautical or\n"
           "astronomical twilight, night).\n"
-          "Altitudes are computed altitudes, without refraction."));
+          "Altitudes are computed altitudes, without refraction.  The time is\n"
+          "taken as UT1 (see --dut1); the second line of the text, \"ephemeris\"\n"
+          "in JSON and in CSV (a column) say which ephemeris placed the\n"
+          "bodies."));
   AddCommonOptions(line.Parser(), kOptions);
+  AddEphemerisOptions(line.Parser(), TDut1Option::kTaken);
   AddPlotOption(line.Parser(), QStringLiteral("the sky chart (altitude and azimuth)"));
   if (const auto done = line.Parse(arguments, context)) return *done;
   const TParsed<TCommonInputs> common =
       ReadCommonOptions(line.Parser(), kOptions, context);
   if (!common.Ok()) return line.Fail(context, common.Message());
+  const TParsed<TEphemerisChoice> choice =
+      ReadEphemerisOptions(line.Parser(), TDut1Option::kTaken);
+  if (!choice.Ok()) return line.Fail(context, choice.Message());
   TPlot plot;
   const QString plotError = OpenPlot(line.Parser(), plot);
   if (!plotError.isEmpty()) return line.Fail(context, plotError);
 
+  const TEphemeris ephemeris(choice.Get());
   TAlmanacInputs inputs{common.Get().instant, common.Get().latitude,
-                        common.Get().longitude, {}, {}};
+                        common.Get().longitude, {}, {}, &ephemeris.Source()};
   const std::vector<cycle::TAlmanacResult> results =
       RunCycleForEveryStar(inputs, context.decimalSeparator);
   const cycle::TLineOfPosition sun = results.front().sunLine;
@@ -153,9 +165,9 @@ int RunVisible(const QStringList& arguments, TCommandContext& context) {
 
   const double sunAltitude = Degrees(sun.altitude.value);
   if (plot.wanted) {
-    const QString drawn =
-        DrawPlot(plot, drawing::SkyChartPicture(ChartModel(inputs, results, planetRun.result,
-                                                           Daylight(sunAltitude))));
+    const QString drawn = DrawPlot(
+        plot, drawing::SkyChartPicture(ChartModel(inputs, results, planetRun.result,
+                                                  Daylight(sunAltitude), choice.Get())));
     if (!drawn.isEmpty()) return line.Fail(context, drawn);
   }
   const QString separator = QString::fromStdString(context.decimalSeparator);
@@ -165,6 +177,7 @@ int RunVisible(const QStringList& arguments, TCommandContext& context) {
       out << "Above the horizon at " << DateText(inputs.instant.date) << ' '
           << TimeText(inputs.instant.time) << " UTC from " << inputs.latitude.Text(separator)
           << ", " << inputs.longitude.Text(separator) << '\n'
+          << EphemerisLine(choice.Get(), separator) << '\n'
           << "Sun altitude " << T(sun.altitude) << ": " << Daylight(sunAltitude) << "\n\n"
           << TableRow(QStringLiteral("Body"), QStringLiteral("Altitude"),
                       QStringLiteral("Azimuth"));
@@ -184,28 +197,31 @@ int RunVisible(const QStringList& arguments, TCommandContext& context) {
       QJsonObject inputsJson = InputsJson(inputs);
       inputsJson.remove(QStringLiteral("stars"));
       inputsJson.remove(QStringLiteral("planets"));
-      const QJsonObject document{
+      QJsonObject document{
           {QStringLiteral("inputs"), inputsJson},
           {QStringLiteral("sun"),
            QJsonObject{{QStringLiteral("altitude"), sunAltitude},
                        {QStringLiteral("altitudeText"), QString::fromStdString(sun.altitude.text)},
                        {QStringLiteral("daylight"), Daylight(sunAltitude)}}},
           {QStringLiteral("bodies"), list}};
+      InsertEphemerisJson(document, choice.Get());
       out << QJsonDocument(document).toJson(QJsonDocument::Indented);
       break;
     }
     case TFormat::kCsv:
-      out << CsvLine({QStringLiteral("date"), QStringLiteral("time"),
+      out << CsvLine(QStringList{QStringLiteral("date"), QStringLiteral("time"),
                       QStringLiteral("latitude"), QStringLiteral("longitude"),
                       QStringLiteral("SunAltitude"), QStringLiteral("body"),
-                      QStringLiteral("altitude"), QStringLiteral("azimuth")})
+                      QStringLiteral("altitude"), QStringLiteral("azimuth")} +
+                     EphemerisCsvHeader(choice.Get()))
           << '\n';
       for (const TBody& b : bodies) {
-        out << CsvLine({DateText(inputs.instant.date), TimeText(inputs.instant.time),
+        out << CsvLine(QStringList{DateText(inputs.instant.date), TimeText(inputs.instant.time),
                         Number(inputs.latitude.Degrees(), 6),
                         Number(inputs.longitude.Degrees(), 6), Number(sunAltitude, 6),
                         b.name, Number(Degrees(b.altitude.value), 6),
-                        Number(Degrees(b.azimuth.value), 6)})
+                        Number(Degrees(b.azimuth.value), 6)} +
+                       EphemerisCsvFields(choice.Get()))
             << '\n';
       }
       break;

@@ -16,9 +16,12 @@ cycle::TAlmanacState StateAt(const phenomena::Date& date, int hour) {
                          static_cast<long double>(hour), 0, 0});
 }
 
+// The pages print the cycle's numbers, rounded by themselves: the cycle
+// makes no texts (the numbers are the same either way).
 cycle::TCycleSettings SettingsFor(const ephemeris::Source& ephemeris) {
   cycle::TCycleSettings settings;
   settings.ephemeris = &ephemeris;
+  settings.texts = false;
   return settings;
 }
 

@@ -329,6 +329,10 @@ QJsonDocument RenderJson(const std::vector<RunPage>& runs, const AlmanacTables& 
   };
   QJsonObject document{{QStringLiteral("units"), units}, {QStringLiteral("runs"), a}};
   if (tables.selection.Any()) document.insert(QStringLiteral("tables"), TablesJson(tables));
+  if (!runs.empty()) {
+    document.insert(QStringLiteral("ephemeris"),
+                    QString::fromLatin1(ephemeris::KindName(runs.front().ephemeris)));
+  }
   return QJsonDocument(document);
 }
 

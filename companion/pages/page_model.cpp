@@ -201,6 +201,7 @@ PlanetSummary Planet(const ephemeris::Source& ephemeris, int p,
 RunPage Run(const ephemeris::Source& ephemeris, const Date& first, int days,
             bool withFollowingDay) {
   RunPage run;
+  run.ephemeris = ephemeris.kind();
   run.middle = (days - 1) / 2;
   run.followingDate = phenomena::AddDays(first, days);
 

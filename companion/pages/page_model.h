@@ -118,6 +118,7 @@ struct PlanetSummary {
 
 // One run of consecutive days: the data of one opening of the almanac.
 struct RunPage {
+  ephemeris::Kind ephemeris = ephemeris::Kind::kWindow;  // that placed the bodies
   std::vector<DayPage> days;
   int middle = 0;                     // index of the middle day in `days`
   std::vector<SunLatitude> sun;       // middle day, one per latitude

@@ -13,31 +13,67 @@ const QString kAllNightSymbol = QStringLiteral("////");
 
 namespace {
 
-QString TwoDigits(long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+// A page holds some hundred thousand of these numbers a year: they are
+// written into a small buffer of Latin-1 characters and made a QString once.
+class Digits {
+ public:
+  // The decimal digits of n, right-aligned in at least `width` characters,
+  // padded with `fill`; a negative n (which no page value gives) with its
+  // minus sign before the padding.
+  Digits& Number(long n, int width, char fill) {
+    unsigned long u = static_cast<unsigned long>(n);
+    if (n < 0) {
+      Put('-');
+      u = 0 - u;
+      --width;
+    }
+    char digits[24];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u > 0 && count < 24);
+    for (int i = count; i < width; ++i) Put(fill);
+    while (count > 0) Put(digits[--count]);
+    return *this;
+  }
+  Digits& Char(char c) {
+    Put(c);
+    return *this;
+  }
+  QString Text() const { return QString::fromLatin1(buffer_, size_); }
 
-// Whole degrees and minutes with one decimal of |t|: "5 02.1" as (5, "02.1").
-void Split(Tenths t, long& degrees, QString& minutes) {
+ private:
+  void Put(char c) {
+    if (size_ < static_cast<int>(sizeof buffer_)) buffer_[size_++] = c;
+  }
+  char buffer_[48];
+  int size_ = 0;
+};
+
+QString TwoDigits(long n) { return Digits().Number(n, 2, '0').Text(); }
+
+// Whole degrees, padded with blanks to `width`, and minutes with one
+// decimal of |t|: "  5 02.1" after a hemisphere or sign if any.
+QString DegreesMinutes(char lead, Tenths t, int width) {
   const long a = std::labs(t);
-  degrees = a / 600;
   const long m = a % 600;
-  minutes = TwoDigits(m / 10) + QLatin1Char('.') + QString::number(m % 10);
+  Digits text;
+  if (lead != 0) text.Char(lead);
+  return text.Number(a / 600, width, ' ')
+      .Char(' ')
+      .Number(m / 10, 2, '0')
+      .Char('.')
+      .Number(m % 10, 1, '0')
+      .Text();
 }
 
 }  // namespace
 
-QString HourAngleText(Tenths t) {
-  long degrees = 0;
-  QString minutes;
-  Split(t, degrees, minutes);
-  return QStringLiteral("%1 ").arg(degrees, 3) + minutes;
-}
+QString HourAngleText(Tenths t) { return DegreesMinutes(0, t, 3); }
 
 QString DeclinationText(Tenths t) {
-  long degrees = 0;
-  QString minutes;
-  Split(t, degrees, minutes);
-  const QChar hemisphere = t > 0 ? QLatin1Char('N') : t < 0 ? QLatin1Char('S') : QLatin1Char(' ');
-  return QString(hemisphere) + QStringLiteral("%1 ").arg(degrees, 2) + minutes;
+  return DegreesMinutes(t > 0 ? 'N' : t < 0 ? 'S' : ' ', t, 2);
 }
 
 QString MinutesText(Tenths t, bool withSign, int width) {

@@ -42,7 +42,8 @@ QString RenderText(const std::vector<TextPage>& pages);
 // of the day with their "hh:mm" text, or a state.
 // With `tables`, the selected tables too, under "tables": increments and
 // corrections in minutes of arc as printed, the altitude corrections, the
-// Polaris tables of each year.
+// Polaris tables of each year.  "ephemeris" names the ephemeris that placed
+// the bodies ("precise" or "window").
 QJsonDocument RenderJson(const std::vector<RunPage>& runs,
                          const AlmanacTables& tables = AlmanacTables());
 

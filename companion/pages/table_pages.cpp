@@ -418,8 +418,10 @@ const char* const kWindowAccuracy[] = {
 // The precise ephemeris.
 const char* const kPreciseAccuracy[] = {
     "The precise ephemeris (ERFA for time, frame and the Sun; ELP/MPP02 for the Moon; VSOP87 for the",
-    "planets; Hipparcos for the stars) follows the JPL ephemeris DE431 to the printed 0.1'.  GMT is taken",
-    "as UT: UTC may differ from UT1 by 0.9 s, 0.2' of GHA.",
+    "planets; Hipparcos for the stars) against the JPL ephemeris DE431, 1900-2050, largest differences:",
+    "GHA Aries 0.0001'; Sun 0.0003'; Moon GHA 0.0014', Dec 0.0012'; stars 0.0001'; planets 0.01'.  Of the",
+    "hourly GHA and Dec of the Sun and the Moon as printed, 99.8 % or more equal DE431 rounded to 0.1'.",
+    "GMT is taken as UT: UTC may differ from UT1 by 0.9 s, 0.2' of GHA.",
 };
 
 }  // namespace

@@ -118,6 +118,16 @@ constexpr int kPlanetWidth = 18;   // GHA, Dec and a blank
 constexpr int kLeftBar = kPlanets + 4 * kPlanetWidth;  // 89
 constexpr int kStars = kLeftBar + 2;                   // 91
 
+// The ephemeris that placed the bodies and its largest differences from the
+// JPL ephemeris DE431 over 1900-2050 (tools/accuracy/README.md).
+QString EphemerisNote(ephemeris::Kind kind) {
+  return kind == ephemeris::Kind::kPrecise
+             ? QStringLiteral("Precise ephemeris (ERFA, ELP/MPP02, VSOP87): Aries, Sun, Moon, stars "
+                              "within 0.002', planets 0.01' of DE431, 1900-2050.")
+             : QStringLiteral("Window ephemeris (classic theories): against DE431, 1900-2050, Sun "
+                              "0.34', Moon 1.3', stars 0.53', planets 0.11'.");
+}
+
 TextPage LeftPage(const RunPage& run) {
   TextPage page;
   page.title = Title(run);
@@ -229,6 +239,7 @@ TextPage LeftPage(const RunPage& run) {
   page.notes << QStringLiteral("Planets' v: the mean hourly change of GHA above 15 00.0'; d: of Dec, "
                                "+ northward.");
   page.notes << kTimeScaleNote;
+  page.notes << EphemerisNote(run.ephemeris);
   page.lines = c.Lines();
   return page;
 }

@@ -6,7 +6,9 @@
 // parallax, the Moon's first and second corrections, the additional
 // correction for the weather), each value as printed, to 0.1'.  The
 // results must agree with `velmoor-almanac sight` and `polaris`, which
-// compute directly, within 0.1'.  The printed values are read from
+// compute directly: Ho within 0.1', and the intercept within 0.1' besides
+// what the rounding of the printed place (up to 0.15' in GHA and Dec) carries
+// into Hc.  The printed values are read from
 // `pages --format json`, which gives every printed number (times 600 or
 // 10, the printed tenths).
 //
@@ -335,12 +337,24 @@ TEST(HandReduction, AgreesWithSight) {
     const double ho = direct["Ho"].toDouble() * 60;  // minutes
     const double intercept = direct["intercept"].toDouble();  // signed, + toward
     const QJsonObject place = direct["body"].toObject();
-    EXPECT_NEAR(hand.ho / 10.0, ho, 0.1)
-        << "GHA " << hand.gha / 10.0 << "' against " << place["GHA"].toDouble() * 60 << "', Dec "
-        << hand.dec / 10.0 << "' against " << place["Dec"].toDouble() * 60 << "'";
-    EXPECT_NEAR((hand.ho - hand.hc) / 10.0, intercept, 0.1 + hand.minuteMiddle)
-        << "GHA " << hand.gha / 10.0 << "' against " << place["GHA"].toDouble() * 60 << "', Dec "
-        << hand.dec / 10.0 << "' against " << place["Dec"].toDouble() * 60 << "'";
+    const double ghaOff = std::remainder(hand.gha / 10.0 - place["GHA"].toDouble() * 60, 21600.0);
+    const double decOff = hand.dec / 10.0 - place["Dec"].toDouble() * 60;
+    const QString where = QStringLiteral("GHA %1' against %2', Dec %3' against %4'")
+                              .arg(hand.gha / 10.0, 0, 'f', 1)
+                              .arg(place["GHA"].toDouble() * 60, 0, 'f', 3)
+                              .arg(hand.dec / 10.0, 0, 'f', 1)
+                              .arg(place["Dec"].toDouble() * 60, 0, 'f', 3);
+    // The place: the hourly value, the increment and the v or d correction
+    // are each rounded to 0.1', so the hand's GHA and Dec may be 0.15' off.
+    EXPECT_LE(std::fabs(ghaOff), 0.15 + hand.minuteMiddle) << where.toStdString();
+    EXPECT_LE(std::fabs(decOff), 0.15 + hand.minuteMiddle) << where.toStdString();
+    EXPECT_NEAR(hand.ho / 10.0, ho, 0.1) << where.toStdString();
+    // The intercept: within 0.1' of sight's, besides what the rounding of the
+    // place carries into Hc (dHc <= dDec + cos(lat) dLHA, to first order).
+    const double carried =
+        std::fabs(decOff) + std::cos(Radians(c.latTenths)) * std::fabs(ghaOff);
+    EXPECT_NEAR((hand.ho - hand.hc) / 10.0, intercept, 0.1 + carried + hand.minuteMiddle)
+        << where.toStdString();
   }
 }
 

@@ -115,25 +115,26 @@ void ProgramTest::run_data() {
   QTest::newRow("help series") << QStringList{"help", "series"} << QString() << 0
                                << "^Usage: velmoor-almanac series --from" << QString();
 
-  // The start-up example of the window.
+  // The start-up example of the window, with the window's ephemeris.
   QTest::newRow("at, csv")
-      << At({"--format", "csv"}) << QString() << 0
-      << "^date,time,latitude,longitude,AriesGHA,SunGHA,.*,JD,EqOfTime\\n"
+      << At({"--format", "csv", "--ephemeris", "window"}) << QString() << 0
+      << "^date,time,latitude,longitude,AriesGHA,SunGHA,.*,JD,EqOfTime,ephemeris\\n"
          "2026-03-05,07:04:09,53\\.500000,14\\.500000,269\\.0858\\d\\d,"
-         "283\\.1646\\d\\d,-6\\.0201\\d\\d,.*,2461104\\.794549,-11\\.49\\d\\d\\n$"
+         "283\\.1646\\d\\d,-6\\.0201\\d\\d,.*,2461104\\.794549,-11\\.49\\d\\d,window\\n$"
       << QString();
   QTest::newRow("at, json")
-      << At({"--format", "json", "--star", "sir"}) << QString() << 0
+      << At({"--format", "json", "--star", "sir", "--ephemeris", "window"}) << QString() << 0
       << QString::fromUtf8("\"GHAAries\": \" 269° 05\\.15'\",.*"
                            "\"StarsOutput\\[1,1\\]\": \" 258° 25\\.24'\",.*"
                            "\"AriesGHA\": 269\\.0858")
       << QString();
   QTest::newRow("at, json, comma locale")
-      << At({"--format", "json"}) << "de_DE.UTF-8" << 0
+      << At({"--format", "json", "--ephemeris", "window"}) << "de_DE.UTF-8" << 0
       << QString::fromUtf8("\"GHAAries\": \" 269° 05,15'\",.*\"AriesGHA\": 269\\.0858")
       << QString();
   QTest::newRow("at, text")
-      << At({"--lat", "41°17'30\"S", "--lon", "174 46.5 E"}) << QString() << 0
+      << At({"--lat", "41°17'30\"S", "--lon", "174 46.5 E", "--ephemeris", "window"})
+      << QString() << 0
       << QString::fromUtf8("^2026-03-05 07:04:09 UTC, Thursday; assumed position "
                            "41° 17\\.5' S, 174° 46\\.5' E\\n.*Aries +269° 05\\.15'\\n")
       << QString();
@@ -186,27 +187,30 @@ void ProgramTest::run_data() {
   // and JSON numbers keep the point; a comma is read as the decimal
   // separator in any region.
   QTest::newRow("at, text, comma locale")
-      << At({"--lat", "41 17,5 S"}) << "de_DE.UTF-8" << 0
+      << At({"--lat", "41 17,5 S", "--ephemeris", "window"}) << "de_DE.UTF-8" << 0
       << QString::fromUtf8("^2026-03-05 07:04:09 UTC, Thursday; assumed position "
                            "41° 17,5' S, 014° 30,0' E\n.*Aries +269° 05,15'\n.*"
                            "Julian Day +2461104,79\n")
       << QString();
   QTest::newRow("at, csv, comma locale")
-      << At({"--lat", "41 17,5 S", "--format", "csv"}) << "de_DE.UTF-8" << 0
+      << At({"--lat", "41 17,5 S", "--format", "csv", "--ephemeris", "window"})
+      << "de_DE.UTF-8" << 0
       << "\n2026-03-05,07:04:09,-41\\.291667,14\\.500000,269\\.0858\\d\\d," << QString();
   QTest::newRow("visible, text, comma locale")
       << QStringList{"visible", "--date", "2026-03-05", "--time", "18:30", "--lat", "50 22 N",
-                     "--lon", "4 29 W"}
+                     "--lon", "4 29 W", "--ephemeris", "window"}
       << "de_DE.UTF-8" << 0
       << QString::fromUtf8("^Above the horizon at 2026-03-05 18:30:00 UTC from 50° 22,0' N, "
-                           "004° 29,0' W\nSun altitude -04° 36,01'")
+                           "004° 29,0' W\nEphemeris: window \\(its classic theories\\); time "
+                           "taken as UT1\nSun altitude -04° 36,01'")
       << QString();
   QTest::newRow("sight, text, comma locale")
       << QStringList{"sight", "--body", "sun", "--date", "2026-03-05", "--time", "12:26:40",
                      "--lat", "49 45 N", "--lon", "6 00 W", "--hs", "34 07,2", "--ie", "-1,5",
                      "--height", "3,2"}
       << "de_DE.UTF-8" << 0
-      << QString::fromUtf8("assumed position 49° 45,0' N, 006° 00,0' W\nHs 34° 07,2', index "
+      << QString::fromUtf8("assumed position 49° 45,0' N, 006° 00,0' W\nEphemeris: precise "
+                           "\\(ERFA, ELP/MPP02, VSOP87\\); time taken as UT1\nHs 34° 07,2', index "
                            "error -1,5', height of eye 3,20 m, 10,0 °C, 1010,0 hPa\n.*"
                            "1\\. Index correction +-1,5' +34° 05,7'\n.*Azimuth Zn +177,4°\n"
                            "Intercept Ho - Hc +0,3 NM toward\n$")
@@ -228,7 +232,8 @@ void ProgramTest::run_data() {
 
   // The planets, after the stars, in the order given.
   QTest::newRow("at --planet, text")
-      << At({"--star", "Sirius", "--planet", "jup", "--planet", "Venus"}) << QString() << 0
+      << At({"--star", "Sirius", "--planet", "jup", "--planet", "Venus", "--ephemeris", "window"})
+      << QString() << 0
       << QString::fromUtf8("\nSirius +258° 25\\.24' +16° 45\\.30' S\n\n"
                            "Planet +GHA +SHA +Dec\\. +S\\.D\\. +H\\.P\\.\n"
                            "Jupiter +[0-9]+° [0-9]{2}\\.[0-9]{2}' +[0-9]+° [0-9]{2}\\.[0-9]{2}' "
@@ -254,7 +259,8 @@ void ProgramTest::run_data() {
       << QString() << 0
       << "^date,time,.*,Star1Azimuth,Star1,SaturnGHA,SaturnSHA,SaturnDec,SaturnHP,SaturnSD,"
          "SaturnAltitude,SaturnAzimuth,MarsGHA,MarsSHA,MarsDec,MarsHP,MarsSD,MarsAltitude,"
-         "MarsAzimuth\n2026-03-05,07:04:09,.*,Vega(,-?[0-9]+\\.[0-9]{6}){14}\n$"
+         "MarsAzimuth,ephemeris\n2026-03-05,07:04:09,.*,Vega(,-?[0-9]+\\.[0-9]{6}){14},"
+         "precise\n$"
       << QString();
   Refused("unknown planet", At({"--planet", "pluto"}),
           "at: --planet: unknown planet \"pluto\": give venus, mars, jupiter or saturn");
@@ -269,29 +275,30 @@ void ProgramTest::run_data() {
       << QStringList{"series", "--from", "2026-03-05T00:00", "--to", "2026-03-05T01:00",
                      "--step", "30m", "--star", "Vega"}
       << QString() << 0
-      << "^date,time,.*,Star1Azimuth,Star1\\n"
-         "2026-03-05,00:00:00,.*,Vega\\n2026-03-05,00:30:00,.*,Vega\\n"
-         "2026-03-05,01:00:00,.*,Vega\\n$"
+      << "^date,time,.*,Star1Azimuth,Star1,ephemeris\\n"
+         "2026-03-05,00:00:00,.*,Vega,precise\\n2026-03-05,00:30:00,.*,Vega,precise\\n"
+         "2026-03-05,01:00:00,.*,Vega,precise\\n$"
       << QString();
   QTest::newRow("series, json lines")
       << QStringList{"series", "--from", "2026-03-05", "--to", "2026-03-05T00:01",
                      "--step", "1m", "--format", "json"}
       << QString() << 0
-      << "^\\{\"inputs\":\\{\"date\":\"2026-03-05\".*\"time\":\"00:00:00\"\\},\"planets\":\\[\\],\"texts\":.*\\}\\n"
-         "\\{\"inputs\":.*\"time\":\"00:01:00\"\\}.*\\}\\n$"
+      << "^\\{\"ephemeris\":\"precise\",\"inputs\":\\{\"date\":\"2026-03-05\".*\"time\":\"00:00:00\"\\},\"planets\":\\[\\],\"texts\":.*\\}\\n"
+         "\\{\"ephemeris\":\"precise\",\"inputs\":.*\"time\":\"00:01:00\"\\}.*\\}\\n$"
       << QString();
   QTest::newRow("series --planet, csv")
       << QStringList{"series", "--from", "2026-03-05T00:00", "--to", "2026-03-05T01:00",
                      "--step", "1h", "--planet", "venus"}
       << QString() << 0
       << "^date,time,.*,EqOfTime,VenusGHA,VenusSHA,VenusDec,VenusHP,VenusSD,VenusAltitude,"
-         "VenusAzimuth\n(2026-03-05,0[01]:00:00,[^\n]*(,-?[0-9]+\\.[0-9]{6}){7}\n){2}$"
+         "VenusAzimuth,ephemeris\n(2026-03-05,0[01]:00:00,[^\n]*(,-?[0-9]+\\.[0-9]{6}){7},"
+         "precise\n){2}$"
       << QString();
   QTest::newRow("series --planet, json lines")
       << QStringList{"series", "--from", "2026-03-05", "--to", "2026-03-05T00:01",
                      "--step", "1m", "--format", "json", "--planet", "jupiter"}
       << QString() << 0
-      << "^(\\{\"inputs\":\\{[^\n]*\"planets\":\\[\"Jupiter\"\\][^\n]*\\},"
+      << "^(\\{\"ephemeris\":\"precise\",\"inputs\":\\{[^\n]*\"planets\":\\[\"Jupiter\"\\][^\n]*\\},"
          "\"planets\":\\[\\{\"name\":\"Jupiter\",[^\n]*\\}\n){2}$"
       << QString();
   Refused("series backwards",
@@ -310,10 +317,11 @@ void ProgramTest::run_data() {
   // Civil twilight off Plymouth: the Sun 4.6 degrees down, Sirius up.
   QTest::newRow("visible")
       << QStringList{"visible", "--date", "2026-03-05", "--time", "18:30", "--lat",
-                     "50 22 N", "--lon", "4 29 W"}
+                     "50 22 N", "--lon", "4 29 W", "--ephemeris", "window"}
       << QString() << 0
       << QString::fromUtf8("^Above the horizon at 2026-03-05 18:30:00 UTC from "
-                           "50° 22\\.0' N, 004° 29\\.0' W\\nSun altitude -04° 36\\.01': "
+                           "50° 22\\.0' N, 004° 29\\.0' W\\nEphemeris: window [^\\n]*\\n"
+                           "Sun altitude -04° 36\\.01': "
                            "civil twilight.*\\nKochab .*\\nJupiter .*\\nSirius +19° 21\\.04' "
                            "+154° 33\\.36'\\n.*\\nSaturn .*\\nVenus ")
       << QString();
@@ -324,18 +332,19 @@ void ProgramTest::run_data() {
       << QStringList{"visible", "--date", "2026-03-05", "--time", "06:00", "--lat", "50 22 N",
                      "--lon", "4 29 W", "--format", "csv"}
       << QString() << 0
-      << "^date,time,latitude,longitude,SunAltitude,body,altitude,azimuth\\n"
-         "2026-03-05,06:00:00,50\\.366667,-4\\.483333,-9\\.33\\d+,Mirfak,11\\.36\\d+,11\\.04\\d+\\n"
+      << "^date,time,latitude,longitude,SunAltitude,body,altitude,azimuth,ephemeris\\n"
+         "2026-03-05,06:00:00,50\\.366667,-4\\.483333,-9\\.33\\d+,Mirfak,11\\.36\\d+,11\\.04\\d+,"
+         "precise\\n"
       << QString();
   QTest::newRow("stars, text")
-      << QStringList{"stars", "--date", "2026-03-05"} << QString() << 0
+      << QStringList{"stars", "--date", "2026-03-05", "--ephemeris", "window"} << QString() << 0
       << QString::fromUtf8("^Apparent places for 0h UTC on 2026-03-05\\n.*\\n 53  Sirius "
                            "+258° 25\\.24' +16° 45\\.30' S\\n")
       << QString();
   QTest::newRow("stars, csv")
       << QStringList{"stars", "--format", "csv", "--date", "2026-03-05"} << QString() << 0
-      << "^date,number,name,SHA,Dec\\n2026-03-05,1,Acamar,([^\\n]*\\n){56}"
-         "2026-03-05,57,Zuben'ubi,[0-9.]+,-[0-9.]+\\n$"
+      << "^date,number,name,SHA,Dec,ephemeris\\n2026-03-05,1,Acamar,([^\\n]*\\n){56}"
+         "2026-03-05,57,Zuben'ubi,[0-9.]+,-[0-9.]+,precise\\n$"
       << QString();
 
   // One day of pages: the left page with Aries, the planets and the stars,

@@ -20,6 +20,7 @@
 #include "companion/almanac_output.h"
 #include "companion/sight_body.h"
 #include "companion/star_names.h"
+#include "ephemeris/precise_source.h"
 
 #ifndef VELMOOR_ALMANAC_PROGRAM
 #error "VELMOOR_ALMANAC_PROGRAM must name the built program"
@@ -110,11 +111,13 @@ double SextantAltitudeFor(double ho, double heightFeet, double indexError) {
 
 // The altitude (radians) of a body at an instant from a position (degrees),
 // by the cosine formula at full precision, from the body's GHA and
-// declination as the program places it.
+// declination as the program places it by default, with the precise
+// ephemeris.
 double AltitudeFrom(const QString& body, const companion::TInstant& instant, double latitude,
                     double longitude) {
+  static const ephemeris::PreciseSource precise;
   const companion::TBodyPlace place =
-      companion::PlaceOf(companion::FindSightBody(body).Get(), instant);
+      companion::PlaceOf(companion::FindSightBody(body).Get(), instant, precise);
   const double phi = latitude * M_PI / 180;
   const double lha = place.gha + longitude * M_PI / 180;
   return std::asin(std::sin(phi) * std::sin(place.dec) +
@@ -135,7 +138,8 @@ void SightProgramTest::run_data() {
       << QByteArray() << 0
       << QString::fromUtf8(
              "^Sight of Sirius, 2026-03-05 18:30:00 UTC; assumed position 50° 22\\.0' N, "
-             "004° 29\\.0' W\\nHs 19° 30\\.0', index error \\+1\\.2', height of eye 2\\.50 m, "
+             "004° 29\\.0' W\\nEphemeris: precise \\(ERFA, ELP/MPP02, VSOP87\\); time taken "
+             "as UT1\\nHs 19° 30\\.0', index error \\+1\\.2', height of eye 2\\.50 m, "
              ".*1\\. Index correction +\\+1\\.2' +19° 31\\.2'\\n2\\. Dip +-2\\.8'\\n"
              ".*7\\. Observed altitude Ho .*Intercept Ho - Hc +[0-9.]+ NM (toward|away)\\n$")
       << QString();
@@ -175,7 +179,8 @@ void SightProgramTest::run_data() {
           "--body: \"mar\" is ambiguous: it begins Mars and Markab");
   Refused("a non-number in Hs", Sight("sirius", "18:30:00", "19.5", {"--height", "2"}), {},
           "--hs: \"19.5\": a bare number with decimals is ambiguous");
-  Refused("a sight below -5 degrees", Sight("moon", "18:30:00", "3 10", {"--height", "2"}), {},
+  Refused("a sight below -5 degrees",
+          Sight("moon", "18:30:00", "3 10", {"--height", "2", "--ephemeris", "window"}), {},
           "--body: Moon stands at -21° 00.7' from the assumed position, below -5°");
   Refused("a limb for a star",
           Sight("sirius", "18:30:00", "20", {"--height", "2", "--limb", "upper"}), {},

@@ -116,8 +116,10 @@ void WindowIdentityTest::sameTexts() {
   QTextStream outStream(&out), errStream(&err);
   companion::TCommandContext context{outStream, errStream, [] { return qint64(0); },
                                      QLocale().decimalPoint().toStdString()};
+  // The window's ephemeris: the program's default is the precise one.
   const int status = companion::RunProgram(
-      QStringList{"at"} + arguments + QStringList{"--format", "json"}, context);
+      QStringList{"at"} + arguments + QStringList{"--format", "json", "--ephemeris", "window"},
+      context);
   QVERIFY2(status == 0, qPrintable(err));
   const QJsonObject texts =
       QJsonDocument::fromJson(out.toUtf8()).object().value("texts").toObject();

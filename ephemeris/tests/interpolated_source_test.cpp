@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "ephemeris/interpolated_source.h"
 #include "ephemeris/precise_source.h"
@@ -32,13 +33,25 @@ double Separation(long double ra1, long double dec1, long double ra2, long doubl
   return std::atan2(y, x);
 }
 
-// Instants: pseudo-random days 1900-2050 and times, plus chosen ones.
+// Instants: pseudo-random days 1900-2050 and times, chosen ones, and days
+// around the conjunctions of the planets with the Sun in 2026 (Venus
+// 2026-01-06 and 2026-10-24, Mars 2026-01-09, Saturn 2026-03-25, Jupiter
+// 2026-07-29), from 8 days before to 8 days after: within a few degrees of
+// the Sun, where its light deflection bends the planets' paths.
 std::vector<Instant> Instants() {
   std::vector<Instant> out = {
       {1900, 1, 1, 0, 0, 0},       {2050, 12, 31, 23, 59, 59}, {1999, 12, 31, 23, 30, 0},
       {2000, 1, 1, 0, 0, 0},       {2024, 2, 29, 12, 0, 0},    {2026, 3, 5, 7, 4, 9},
       {1957, 5, 9, 18, 17, 44},    {2026, 6, 20, 0, 0, 0.5},
   };
+  const Instant conjunctions[] = {{2026, 1, 6, 12, 0, 0},  {2026, 10, 24, 12, 0, 0},
+                                  {2026, 1, 9, 12, 0, 0},  {2026, 3, 25, 12, 0, 0},
+                                  {2026, 7, 29, 12, 0, 0}};
+  for (const Instant& c : conjunctions) {
+    for (double offset : {-8.0, -5.3, -3.1, -1.7, -0.9, -0.4, 0.45, 1.1, 2.3, 4.2, 6.6}) {
+      out.push_back(InstantFromJ2000(DaysFromJ2000(c) + offset));
+    }
+  }
   std::uint64_t x = 0x56454C4D4F4F52;
   for (int i = 0; i < 400; ++i) {
     x = x * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -104,14 +117,14 @@ void ExpectFollows(const Source& exact, const Tolerance& tol) {
   }
 }
 
-// The precise ephemeris is smooth: the Sun, the Moon and Aries to a
-// millionth of a minute of arc, the equation of time to 10 microseconds.
-// The planets to 1e-4': a few degrees from the Sun its light deflection,
-// growing as the inverse of the elongation, is followed less closely
-// (within five degrees the places are the exact ones).
+// The precise ephemeris is smooth: the Sun, the Moon, Aries and the planets
+// to a millionth of a minute of arc, the equation of time to 10
+// microseconds; the planets near the Sun too, where the sub-spans follow
+// the Sun's light deflection (and within a degree the places are the exact
+// ones).
 TEST(InterpolatedSource, FollowsThePreciseEphemeris) {
   const PreciseSource precise;
-  ExpectFollows(precise, {1e-6, 1e-4, 1e-6, 1e-5});
+  ExpectFollows(precise, {1e-6, 1e-6, 1e-6, 1e-5});
 }
 
 // The window's classic theories take Delta T, the mean sidereal time and
@@ -121,6 +134,26 @@ TEST(InterpolatedSource, FollowsThePreciseEphemeris) {
 // follow them to that step.
 TEST(InterpolatedSource, FollowsTheWindowEphemeris) {
   ExpectFollows(WindowEphemeris(), {1e-4, 1e-4, 0.002, 0.01});
+}
+
+// An instant that is not a date (a field not a number, a year far outside
+// the calendar) is answered as the exact source answers it: not a number,
+// never a span of its own.
+TEST(InterpolatedSource, AnInstantThatIsNotADate) {
+  const PreciseSource precise;
+  const InterpolatedSource interpolated(precise);
+  const double nan = std::nan("");
+  const Instant instants[] = {{nan, 1, 1, 0, 0, 0}, {2026, 3, nan, 0, 0, 0},
+                              {2026, 3, 5, 0, 0, std::numeric_limits<double>::infinity()},
+                              {1e12, 1, 1, 0, 0, 0}};
+  for (const Instant& t : instants) {
+    EXPECT_TRUE(std::isnan(interpolated.AriesGha(t)));
+    EXPECT_TRUE(std::isnan(interpolated.Sun(t).rightAscension));
+    EXPECT_TRUE(std::isnan(interpolated.Moon(t).declination));
+    EXPECT_TRUE(std::isnan(interpolated.EquationOfTimeHours(t)));
+    EXPECT_TRUE(std::isnan(interpolated.MoonMinusSunLongitude(t)));
+    EXPECT_TRUE(std::isnan(interpolated.Planet(planets::Planet::Mars, t).rightAscension));
+  }
 }
 
 // The instant of a number of days from J2000.0 and back, to a microsecond,

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "astro/astrproc.h"
+#include "ephemeris/interpolated_source.h"
+#include "ephemeris/precise_source.h"
 #include "phenomena/phenomena.h"
 
 using namespace phenomena;
@@ -73,6 +75,27 @@ TEST(Lunation, NewMoonAtThePublishedInstant) {
     EXPECT_NEAR(static_cast<double>(LastNewMoon(kWindow, later, 0) + 10 * 1440), static_cast<double>(published), 5);
     EXPECT_NEAR(static_cast<double>(LastNewMoon(kWindow, p.date, published + 10)), static_cast<double>(published), 5);
     EXPECT_NEAR(static_cast<double>(MoonAge(kWindow, later, published)), 10.0, 5.0 / 1440);
+  }
+}
+
+// The precise ephemeris's Moon follows DE431 to a few thousandths of a
+// minute of arc: the published minute, from an hour, ten days and 29 days
+// after the new moon (the search for the conjunction then starts from the
+// mean motion of the elongation, a month back), exact and interpolated.
+TEST(Lunation, NewMoonByThePreciseEphemeris) {
+  const ephemeris::PreciseSource precise;
+  const ephemeris::InterpolatedSource interpolated(precise);
+  for (const ephemeris::Source* source : {static_cast<const ephemeris::Source*>(&precise),
+                                          static_cast<const ephemeris::Source*>(&interpolated)}) {
+    for (const Phase& p : kNewMoons) {
+      SCOPED_TRACE(::testing::Message() << p.date.year << "-" << p.date.month << "-" << p.date.day);
+      const long double published = p.hour * 60 + p.minute;
+      for (int days : {0, 10, 29}) {
+        const long double found = LastNewMoon(*source, AddDays(p.date, days), published + 60) +
+                                  days * 1440.0L;
+        EXPECT_NEAR(static_cast<double>(found), static_cast<double>(published), 1.0) << days;
+      }
+    }
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "ephemeris/interpolated_source.h"
+#include "ephemeris/precise_source.h"
 #include "phenomena/phenomena.h"
 
 using namespace phenomena;
@@ -56,15 +58,33 @@ const Place kAuckland{-(36 + 51.0 / 60), 174 + 46.0 / 60, 12};
 // Denver, Colorado: 39.74 N, 104.98 W, MST = GMT - 7 h.
 const Place kDenver{39.74, -104.98, -7};
 
-Event EventOf(Which w, const Date& date, const Place& p) {
+// The ephemerides the events are found from: the window's classic theories,
+// the precise ephemeris, and the precise ephemeris interpolated as the daily
+// pages take it.
+struct NamedSource {
+  const char* name;
+  const ephemeris::Source* source;
+};
+const std::vector<NamedSource>& Sources() {
+  static const ephemeris::PreciseSource precise;
+  static const ephemeris::InterpolatedSource interpolated(precise);
+  static const std::vector<NamedSource> sources = {
+      {"window", &ephemeris::WindowEphemeris()},
+      {"precise", &precise},
+      {"interpolated precise", &interpolated},
+  };
+  return sources;
+}
+
+Event EventOf(const ephemeris::Source& ephemeris, Which w, const Date& date, const Place& p) {
   const long double lat = p.latitude * kDegree;
   const long double lon = p.longitude * kDegree;
   const long double zone = p.zoneHours * 60;
   if (w == Which::kMoonrise || w == Which::kMoonset) {
-    const MoonEvents m = MoonEventsAt(ephemeris::WindowEphemeris(), date, lat, lon, zone);
+    const MoonEvents m = MoonEventsAt(ephemeris, date, lat, lon, zone);
     return w == Which::kMoonrise ? m.moonrise : m.moonset;
   }
-  const SunEvents s = SunEventsAt(ephemeris::WindowEphemeris(), date, lat, lon, zone);
+  const SunEvents s = SunEventsAt(ephemeris, date, lat, lon, zone);
   switch (w) {
     case Which::kNauticalBegin: return s.nauticalBegin;
     case Which::kCivilBegin: return s.civilBegin;
@@ -84,7 +104,7 @@ struct PublishedTime {
 };
 
 // Each published time is rounded to the minute; the computed time, before
-// rounding, must lie within one minute of it.
+// rounding, must lie within one minute of it, by every ephemeris.
 TEST(PublishedTimes, WithinOneMinute) {
   const PublishedTime cases[] = {
       // The Nautical Almanac 2020, daily page of January 1-3, quoted in a
@@ -123,13 +143,15 @@ TEST(PublishedTimes, WithinOneMinute) {
       {"NZNA 2023", {2023, 1, 27}, kAuckland, Which::kMoonrise, 11, 15},
       {"NZNA 2023", {2023, 1, 27}, kAuckland, Which::kMoonset, 22, 58},
   };
-  for (const PublishedTime& c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << c.source << " " << c.date.year << "-" << c.date.month << "-"
-                 << c.date.day << " lat " << c.place.latitude << " " << Name(c.which));
-    const Event e = EventOf(c.which, c.date, c.place);
-    ASSERT_EQ(e.state, State::kEvent);
-    EXPECT_NEAR(static_cast<double>(e.minutes), c.hour * 60 + c.minute, 1.0);
+  for (const NamedSource& source : Sources()) {
+    for (const PublishedTime& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << source.name << ": " << c.source << " " << c.date.year << "-" << c.date.month
+                   << "-" << c.date.day << " lat " << c.place.latitude << " " << Name(c.which));
+      const Event e = EventOf(*source.source, c.which, c.date, c.place);
+      ASSERT_EQ(e.state, State::kEvent);
+      EXPECT_NEAR(static_cast<double>(e.minutes), c.hour * 60 + c.minute, 1.0);
+    }
   }
 }
 
@@ -152,7 +174,8 @@ struct ComputedTime {
 // nautical twilight begins and ends although astronomical twilight lasts
 // all night; at 70° and 72° N the Moon of these days rises and sets slowly,
 // some 1' of altitude a minute, so its horizon's 0.045 HP (2.5') is over
-// two minutes of time.  Within half a minute.
+// two minutes of time.  Within half a minute, by every ephemeris; within
+// 0.1 minute by the precise ephemeris, which follows DE431.
 TEST(De431Times, WithinHalfAMinute) {
   const ComputedTime cases[] = {
       {{2020, 6, 21}, Greenwich(50), Which::kNauticalBegin, 120.4},
@@ -165,12 +188,16 @@ TEST(De431Times, WithinHalfAMinute) {
       {{2020, 9, 21}, Greenwich(72), Which::kMoonrise, 878.6},
       {{2020, 9, 21}, Greenwich(72), Which::kMoonset, 981.0},
   };
-  for (const ComputedTime& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day
-                                      << " lat " << c.place.latitude << " " << Name(c.which));
-    const Event e = EventOf(c.which, c.date, c.place);
-    ASSERT_EQ(e.state, State::kEvent);
-    EXPECT_NEAR(static_cast<double>(e.minutes), c.minutes, 0.5);
+  for (const NamedSource& source : Sources()) {
+    const bool precise = source.source->kind() == ephemeris::Kind::kPrecise;
+    for (const ComputedTime& c : cases) {
+      SCOPED_TRACE(::testing::Message() << source.name << ": " << c.date.year << "-"
+                                        << c.date.month << "-" << c.date.day << " lat "
+                                        << c.place.latitude << " " << Name(c.which));
+      const Event e = EventOf(*source.source, c.which, c.date, c.place);
+      ASSERT_EQ(e.state, State::kEvent);
+      EXPECT_NEAR(static_cast<double>(e.minutes), c.minutes, precise ? 0.1 : 0.5);
+    }
   }
 }
 
@@ -220,17 +247,19 @@ TEST(States, PolarDayAndNightTwilightAllNightAndNoMoonrise) {
       {"Denver, no moonrise", {2015, 11, 4}, kDenver, Which::kMoonrise, State::kFollowingDay},
       {"Denver, moonset", {2015, 11, 4}, kDenver, Which::kMoonset, State::kEvent},
   };
-  for (const ExpectedState& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.why << ", " << Name(c.which));
-    EXPECT_EQ(EventOf(c.which, c.date, c.place).state, c.state);
+  for (const NamedSource& source : Sources()) {
+    for (const ExpectedState& c : cases) {
+      SCOPED_TRACE(::testing::Message() << source.name << ": " << c.why << ", " << Name(c.which));
+      EXPECT_EQ(EventOf(*source.source, c.which, c.date, c.place).state, c.state);
+    }
   }
 }
 
 TEST(States, FollowingDayTimeIsTheNextDaysEvent) {
   // The moonrise missing at Denver on 4 November 2015 is the one shortly
   // after midnight on the 5th, counted from 0h of the 4th.
-  const Event missing = EventOf(Which::kMoonrise, {2015, 11, 4}, kDenver);
-  const Event next = EventOf(Which::kMoonrise, {2015, 11, 5}, kDenver);
+  const Event missing = EventOf(ephemeris::WindowEphemeris(), Which::kMoonrise, {2015, 11, 4}, kDenver);
+  const Event next = EventOf(ephemeris::WindowEphemeris(), Which::kMoonrise, {2015, 11, 5}, kDenver);
   ASSERT_EQ(next.state, State::kEvent);
   EXPECT_LT(next.minutes, 120);
   EXPECT_NEAR(static_cast<double>(missing.minutes), static_cast<double>(next.minutes + 1440),

@@ -1,0 +1,128 @@
+// --ephemeris and --dut1, the ephemeris of a run and its label.
+#include "companion/ephemeris_option.h"
+
+#include <cmath>
+#include <string>
+
+#include "companion/common_options.h"
+#include "companion/sight/sight_list.h"
+
+namespace companion {
+
+namespace {
+
+const QString kEphemeris = QStringLiteral("ephemeris");
+const QString kDut1 = QStringLiteral("dut1");
+
+}  // namespace
+
+void AddEphemerisOptions(QCommandLineParser& parser, TDut1Option dut1) {
+  parser.addOption(
+      {kEphemeris,
+       QStringLiteral("precise (the default: ERFA, ELP/MPP02 and VSOP87, within "
+                      "0.01' of JPL's DE431) or window (the classic theories of the "
+                      "window, its texts exactly)."),
+       QStringLiteral("EPH")});
+  if (dut1 == TDut1Option::kTaken) {
+    parser.addOption(
+        {kDut1,
+         QStringLiteral("UT1 - UTC in seconds, from -0.9 to 0.9 (DUT1, IERS Bulletin A); "
+                        "times read and printed are then UTC.  Without it a time is "
+                        "taken as UT1, the time of the almanac, less than 0.9 s from "
+                        "UTC (0.23' of GHA).  Precise ephemeris only."),
+         QStringLiteral("SECONDS")});
+  }
+}
+
+TParsed<TEphemerisChoice> ReadEphemerisOptions(const QCommandLineParser& parser,
+                                               TDut1Option dut1) {
+  using Result = TParsed<TEphemerisChoice>;
+  TEphemerisChoice choice;
+  const TParsed<QString> name = SingleValue(parser, kEphemeris);
+  if (!name.Ok()) return Result::Error(name.Message());
+  if (parser.isSet(kEphemeris)) {
+    if (name.Get() == QLatin1String("precise")) {
+      choice.kind = ephemeris::Kind::kPrecise;
+    } else if (name.Get() == QLatin1String("window")) {
+      choice.kind = ephemeris::Kind::kWindow;
+    } else {
+      return Result::Error(QStringLiteral("--ephemeris: \"%1\" is not an ephemeris; give "
+                                          "precise or window")
+                               .arg(name.Get()));
+    }
+  }
+  if (dut1 == TDut1Option::kTaken && parser.isSet(kDut1)) {
+    const TParsed<QString> text = SingleValue(parser, kDut1);
+    if (!text.Ok()) return Result::Error(text.Message());
+    double seconds = 0;
+    std::string why;
+    if (!sight::ReadPlainNumber(text.Get().trimmed().toStdString(), true, seconds, why) ||
+        !(std::fabs(seconds) <= kMaxDut1Seconds)) {
+      return Result::Error(QStringLiteral("--dut1: \"%1\" is not UT1 - UTC in seconds "
+                                          "from -0.9 to 0.9")
+                               .arg(text.Get()));
+    }
+    if (choice.kind == ephemeris::Kind::kWindow) {
+      return Result::Error(QStringLiteral("--dut1: the window's ephemeris takes every time "
+                                          "as UT1 and has no DUT1; give --dut1 with the "
+                                          "precise ephemeris"));
+    }
+    choice.dut1Seconds = seconds == 0 ? 0.0 : seconds;  // no -0
+  }
+  return Result::Value(choice);
+}
+
+TEphemeris::TEphemeris(const TEphemerisChoice& choice, bool interpolated) : FChoice(choice) {
+  if (choice.kind == ephemeris::Kind::kWindow) {
+    FSource = &ephemeris::WindowEphemeris();
+    return;
+  }
+  FPrecise = std::make_unique<ephemeris::PreciseSource>(choice.dut1Seconds.value_or(0));
+  FSource = FPrecise.get();
+  if (interpolated) {
+    FInterpolated = std::make_unique<ephemeris::InterpolatedSource>(*FPrecise);
+    FSource = FInterpolated.get();
+  }
+}
+
+QString Dut1Text(double seconds) {
+  QString digits = QString::number(seconds, 'f', 4);
+  while (digits.endsWith(QLatin1Char('0')) && !digits.endsWith(QLatin1String(".0"))) {
+    digits.chop(1);
+  }
+  return digits;
+}
+
+QStringList EphemerisCsvHeader(const TEphemerisChoice& choice) {
+  QStringList header{QStringLiteral("ephemeris")};
+  if (choice.dut1Seconds) header << QStringLiteral("dut1");
+  return header;
+}
+
+QStringList EphemerisCsvFields(const TEphemerisChoice& choice) {
+  QStringList fields{EphemerisName(choice.kind)};
+  if (choice.dut1Seconds) fields << Dut1Text(*choice.dut1Seconds);
+  return fields;
+}
+
+QString EphemerisName(ephemeris::Kind kind) {
+  return QString::fromLatin1(ephemeris::KindName(kind));
+}
+
+void InsertEphemerisJson(QJsonObject& document, const TEphemerisChoice& choice) {
+  document.insert(QStringLiteral("ephemeris"), EphemerisName(choice.kind));
+  if (choice.dut1Seconds) document.insert(QStringLiteral("dut1"), *choice.dut1Seconds);
+}
+
+QString EphemerisLine(const TEphemerisChoice& choice, const QString& decimalSeparator) {
+  QString line = choice.kind == ephemeris::Kind::kPrecise
+                     ? QStringLiteral("Ephemeris: precise (ERFA, ELP/MPP02, VSOP87); ")
+                     : QStringLiteral("Ephemeris: window (its classic theories); ");
+  if (!choice.dut1Seconds) return line + QStringLiteral("time taken as UT1");
+  const double seconds = *choice.dut1Seconds;
+  return line + QStringLiteral("UT1 = UTC %1 %2 s")
+                    .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                    .arg(Dut1Text(std::fabs(seconds)).replace(QLatin1Char('.'), decimalSeparator));
+}
+
+}  // namespace companion

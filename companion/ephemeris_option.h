@@ -1,0 +1,103 @@
+// Which ephemeris places the bodies, as every subcommand takes it:
+//   --ephemeris precise|window   (precise unless given)
+//   --dut1 SECONDS               (UT1 - UTC, -0.9 to 0.9; precise only)
+// the source built from them, one per run, and the label that says in each
+// output which ephemeris made it.
+//
+// Time: the instant typed (or read from the clock, which keeps UTC) is
+// taken as UT1, the time the almanac tabulates; the two differ by less than
+// 0.9 s, 0.23' of every GHA at most, which is ignored at sea.  With --dut1
+// the instants read and printed are UTC, and the precise ephemeris adds
+// DUT1 to reach UT1 (ephemeris/precise_source.h).  The window's ephemeris
+// has no such correction: --dut1 with it is refused rather than ignored.
+#ifndef VELMOOR_COMPANION_EPHEMERIS_OPTION_H
+#define VELMOOR_COMPANION_EPHEMERIS_OPTION_H
+
+#include <QCommandLineParser>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+#include "companion/strict_input.h"
+#include "ephemeris/interpolated_source.h"
+#include "ephemeris/precise_source.h"
+#include "ephemeris/source.h"
+
+namespace companion {
+
+// The largest |UT1 - UTC| the IERS lets happen, seconds.
+constexpr double kMaxDut1Seconds = 0.9;
+
+// The ephemeris chosen on the command line.
+struct TEphemerisChoice {
+  ephemeris::Kind kind = ephemeris::Kind::kPrecise;
+  std::optional<double> dut1Seconds;  // UT1 - UTC, when given
+};
+
+// Whether a subcommand takes --dut1: those that read or print an instant
+// do; the tabulations for whole days of UT (the daily pages, the star
+// catalogue) do not.
+enum class TDut1Option { kTaken, kNotTaken };
+
+// Adds --ephemeris, and --dut1 when taken.
+void AddEphemerisOptions(QCommandLineParser& parser, TDut1Option dut1);
+
+// Reads them: the choice, or the first error naming the option (an unknown
+// ephemeris, a DUT1 that is no number or beyond 0.9 s, DUT1 with the
+// window's ephemeris, an option given twice).
+TParsed<TEphemerisChoice> ReadEphemerisOptions(const QCommandLineParser& parser,
+                                               TDut1Option dut1);
+
+// The ephemeris of one run, built from the choice: the window's classic
+// theories, or one precise ephemeris for the run (it keeps the frame of
+// the last instant it placed a body at, so it is not shared between
+// threads).  `interpolated` asks for the precise ephemeris interpolated over
+// spans of days (ephemeris/interpolated_source.h), for a run that places the
+// bodies at many instants over many days (the daily pages); the window's is
+// never interpolated, so that its texts stay the window's.
+class TEphemeris {
+ public:
+  explicit TEphemeris(const TEphemerisChoice& choice, bool interpolated = false);
+  TEphemeris(const TEphemeris&) = delete;
+  TEphemeris& operator=(const TEphemeris&) = delete;
+
+  const ephemeris::Source& Source() const { return *FSource; }
+  const TEphemerisChoice& Choice() const { return FChoice; }
+
+ private:
+  TEphemerisChoice FChoice;
+  std::unique_ptr<ephemeris::PreciseSource> FPrecise;
+  std::unique_ptr<ephemeris::InterpolatedSource> FInterpolated;
+  const ephemeris::Source* FSource = nullptr;
+};
+
+// "precise" or "window", as the option spells it.
+QString EphemerisName(ephemeris::Kind kind);
+
+// The label of a JSON document: "ephemeris" ("precise" or "window") and,
+// when given, "dut1" (seconds), inserted into the document's top object.
+void InsertEphemerisJson(QJsonObject& document, const TEphemerisChoice& choice);
+
+// The columns that end a CSV line: "ephemeris" ("precise" or "window") and,
+// when given, "dut1" (seconds); their header and their fields.
+QStringList EphemerisCsvHeader(const TEphemerisChoice& choice);
+QStringList EphemerisCsvFields(const TEphemerisChoice& choice);
+
+// DUT1 with the decimals given, up to four, at least one, a point before
+// them: "0.3", "-0.123".
+QString Dut1Text(double seconds);
+
+// The label of a text output, one line without its line break:
+//   "Ephemeris: precise (ERFA, ELP/MPP02, VSOP87); time taken as UT1"
+//   "Ephemeris: precise (ERFA, ELP/MPP02, VSOP87); UT1 = UTC + 0.3 s"
+//   "Ephemeris: window (its classic theories); time taken as UT1"
+// DUT1 with the decimals given (up to four), after `decimalSeparator`.
+QString EphemerisLine(const TEphemerisChoice& choice,
+                      const QString& decimalSeparator = QStringLiteral("."));
+
+}  // namespace companion
+
+#endif  // VELMOOR_COMPANION_EPHEMERIS_OPTION_H

@@ -1,0 +1,139 @@
+// --ephemeris and --dut1: what is accepted, what is refused with which
+// words, the source built from them, and the labels of the outputs.
+#include <gtest/gtest.h>
+
+#include <QCommandLineParser>
+#include <QJsonObject>
+
+#include <string>
+
+#include "companion/ephemeris_option.h"
+
+using namespace companion;
+
+namespace {
+
+TParsed<TEphemerisChoice> Read(const QStringList& arguments, TDut1Option dut1) {
+  QCommandLineParser parser;
+  AddEphemerisOptions(parser, dut1);
+  EXPECT_TRUE(parser.parse(QStringList{"velmoor-almanac"} + arguments))
+      << parser.errorText().toStdString();
+  return ReadEphemerisOptions(parser, dut1);
+}
+
+TEST(EphemerisOption, Accepted) {
+  const struct {
+    QStringList arguments;
+    ephemeris::Kind kind;
+    bool hasDut1;
+    double dut1;
+  } cases[] = {
+      {{}, ephemeris::Kind::kPrecise, false, 0},
+      {{"--ephemeris", "precise"}, ephemeris::Kind::kPrecise, false, 0},
+      {{"--ephemeris", "window"}, ephemeris::Kind::kWindow, false, 0},
+      {{"--dut1", "0.3"}, ephemeris::Kind::kPrecise, true, 0.3},
+      {{"--dut1", "-0.9"}, ephemeris::Kind::kPrecise, true, -0.9},
+      {{"--dut1", "0,9"}, ephemeris::Kind::kPrecise, true, 0.9},
+      {{"--dut1=+0.1234", "--ephemeris=precise"}, ephemeris::Kind::kPrecise, true, 0.1234},
+      {{"--dut1", "-0"}, ephemeris::Kind::kPrecise, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const TParsed<TEphemerisChoice> choice = Read(c.arguments, TDut1Option::kTaken);
+    ASSERT_TRUE(choice.Ok()) << choice.Message().toStdString();
+    EXPECT_EQ(choice.Get().kind, c.kind);
+    EXPECT_EQ(choice.Get().dut1Seconds.has_value(), c.hasDut1);
+    if (c.hasDut1) {
+      EXPECT_DOUBLE_EQ(*choice.Get().dut1Seconds, c.dut1);
+    }
+  }
+}
+
+TEST(EphemerisOption, Refused) {
+  const struct {
+    QStringList arguments;
+    const char* says;
+  } cases[] = {
+      {{"--ephemeris", "de431"}, "--ephemeris: \"de431\" is not an ephemeris; give precise or window"},
+      {{"--ephemeris", "Precise"}, "\"Precise\" is not an ephemeris"},
+      {{"--ephemeris", ""}, "\"\" is not an ephemeris"},
+      {{"--ephemeris", "precise", "--ephemeris", "window"}, "--ephemeris given 2 times"},
+      {{"--dut1", "0.95"}, "--dut1: \"0.95\" is not UT1 - UTC in seconds from -0.9 to 0.9"},
+      {{"--dut1", "-1"}, "\"-1\" is not UT1 - UTC"},
+      {{"--dut1", "0.3s"}, "\"0.3s\" is not UT1 - UTC"},
+      {{"--dut1", "nan"}, "\"nan\" is not UT1 - UTC"},
+      {{"--dut1", "1e-1"}, "\"1e-1\" is not UT1 - UTC"},
+      {{"--dut1", ""}, "\"\" is not UT1 - UTC"},
+      {{"--dut1", "0.1", "--dut1", "0.2"}, "--dut1 given 2 times"},
+      {{"--dut1", "0.3", "--ephemeris", "window"},
+       "--dut1: the window's ephemeris takes every time as UT1 and has no DUT1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const TParsed<TEphemerisChoice> choice = Read(c.arguments, TDut1Option::kTaken);
+    ASSERT_FALSE(choice.Ok());
+    EXPECT_NE(choice.Message().toStdString().find(c.says), std::string::npos)
+        << choice.Message().toStdString();
+  }
+}
+
+TEST(EphemerisOption, NoDut1WhereNotTaken) {
+  QCommandLineParser parser;
+  AddEphemerisOptions(parser, TDut1Option::kNotTaken);
+  EXPECT_FALSE(parser.parse({"velmoor-almanac", "--dut1", "0.2"}));
+  EXPECT_TRUE(parser.parse({"velmoor-almanac", "--ephemeris", "window"}));
+  const TParsed<TEphemerisChoice> choice = ReadEphemerisOptions(parser, TDut1Option::kNotTaken);
+  ASSERT_TRUE(choice.Ok());
+  EXPECT_EQ(choice.Get().kind, ephemeris::Kind::kWindow);
+}
+
+// The source of a run: the window's own, or a precise ephemeris that adds
+// DUT1 to the time it is given, exact or interpolated.
+TEST(EphemerisOption, TheSourceOfARun) {
+  const TEphemeris window({ephemeris::Kind::kWindow, std::nullopt}, true);
+  EXPECT_EQ(&window.Source(), &ephemeris::WindowEphemeris());
+
+  const TEphemeris precise({ephemeris::Kind::kPrecise, std::nullopt});
+  EXPECT_EQ(precise.Source().kind(), ephemeris::Kind::kPrecise);
+  EXPECT_NE(dynamic_cast<const ephemeris::PreciseSource*>(&precise.Source()), nullptr);
+  const TEphemeris interpolated({ephemeris::Kind::kPrecise, std::nullopt}, true);
+  EXPECT_EQ(interpolated.Source().kind(), ephemeris::Kind::kPrecise);
+  EXPECT_NE(dynamic_cast<const ephemeris::InterpolatedSource*>(&interpolated.Source()), nullptr);
+
+  // The Earth turns 1.00273781 times faster than the clock: 0.5 s of DUT1
+  // moves the GHA of Aries by 7.52".
+  const TEphemeris late({ephemeris::Kind::kPrecise, 0.5});
+  const ephemeris::Instant t{2026, 3, 5, 7, 4, 9};
+  const double arcsec = 180 / 3.14159265358979323846 * 3600;
+  EXPECT_NEAR(static_cast<double>(late.Source().AriesGha(t) - precise.Source().AriesGha(t)) *
+                  arcsec,
+              0.5 * 15 * 1.00273781191135448, 0.001);
+}
+
+TEST(EphemerisOption, Labels) {
+  const TEphemerisChoice precise{ephemeris::Kind::kPrecise, std::nullopt};
+  const TEphemerisChoice window{ephemeris::Kind::kWindow, std::nullopt};
+  const TEphemerisChoice late{ephemeris::Kind::kPrecise, 0.3};
+  const TEphemerisChoice early{ephemeris::Kind::kPrecise, -0.1234};
+  EXPECT_EQ(EphemerisLine(precise).toStdString(),
+            "Ephemeris: precise (ERFA, ELP/MPP02, VSOP87); time taken as UT1");
+  EXPECT_EQ(EphemerisLine(window).toStdString(),
+            "Ephemeris: window (its classic theories); time taken as UT1");
+  EXPECT_EQ(EphemerisLine(late).toStdString(),
+            "Ephemeris: precise (ERFA, ELP/MPP02, VSOP87); UT1 = UTC + 0.3 s");
+  EXPECT_EQ(EphemerisLine(early, QStringLiteral(",")).toStdString(),
+            "Ephemeris: precise (ERFA, ELP/MPP02, VSOP87); UT1 = UTC - 0,1234 s");
+
+  QJsonObject document;
+  InsertEphemerisJson(document, precise);
+  EXPECT_EQ(document, (QJsonObject{{"ephemeris", "precise"}}));
+  InsertEphemerisJson(document, late);
+  EXPECT_EQ(document, (QJsonObject{{"ephemeris", "precise"}, {"dut1", 0.3}}));
+
+  EXPECT_EQ(EphemerisCsvHeader(window), QStringList{"ephemeris"});
+  EXPECT_EQ(EphemerisCsvFields(window), QStringList{"window"});
+  EXPECT_EQ(EphemerisCsvHeader(early), (QStringList{"ephemeris", "dut1"}));
+  EXPECT_EQ(EphemerisCsvFields(early), (QStringList{"precise", "-0.1234"}));
+}
+
+}  // namespace
