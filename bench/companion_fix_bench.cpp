@@ -11,23 +11,17 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "astro/astrproc.h"
-#include "companion/dispatcher.h"
+#include "bench/in_process.h"
+#include "bench/process_run.h"
 #include "stars/stars.h"
-
-extern char** environ;
 
 #ifndef VELMOOR_ALMANAC_PROGRAM
 #error "VELMOOR_ALMANAC_PROGRAM must name the built program"
@@ -89,44 +83,24 @@ QStringList FixArguments(const QString& format) {
           "25 00 W",  "--height", "0",      "--format", format};
 }
 
-// The built program on the same list, its output to /dev/null; the counter
-// peak_MB is the largest resident set of one run, as wait4 reports it.  The
-// kernel folds the spawning process's own peak into the child's at the exec,
-// so these run first, while this process is small; launcher_MB is its peak
+// The built program on the same list (process_run.h); the counter peak_MB
+// is the largest resident set of one run, as wait4 reports it.  The kernel
+// folds the spawning process's own peak into the child's at the exec, so
+// these run first, while this process is small; launcher_MB is its peak
 // then: a peak_MB above it is the program's own.
 void RunProcess(benchmark::State& state, const char* format) {
   if (ListFile().isEmpty()) {
     state.SkipWithError("cannot write the list of sights");
     return;
   }
-  const std::string file = ListFile().toStdString();
-  std::vector<std::string> words = {VELMOOR_ALMANAC_PROGRAM, "fix", "--file", file,
-                                    "--lat", "41 00 N", "--lon", "25 00 W",
-                                    "--height", "0", "--format", format};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> argv = {VELMOOR_ALMANAC_PROGRAM};
+  for (const QString& a : FixArguments(QString::fromLatin1(format))) {
+    argv.push_back(a.toStdString());
+  }
   rusage self{};
   getrusage(RUSAGE_SELF, &self);
   state.counters["launcher_MB"] = static_cast<double>(self.ru_maxrss) / 1024;
-  double peakKilobytes = 0;  // the largest resident set of a run (wait4)
-  for (auto _ : state) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    if (spawned != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-      state.SkipWithError("velmoor-almanac fix failed");
-      return;
-    }
-    peakKilobytes = std::max(peakKilobytes, static_cast<double>(usage.ru_maxrss));
-  }
-  state.counters["peak_MB"] = peakKilobytes / 1024;
+  bench::RunProcess(state, argv);
   state.counters["sights"] = kSights;
 }
 
@@ -141,21 +115,7 @@ void RunFix(benchmark::State& state, const QString& format, const QStringList& m
     state.SkipWithError("cannot write the list of sights");
     return;
   }
-  QFile sink(QStringLiteral("/dev/null"));
-  if (!sink.open(QIODevice::WriteOnly)) {
-    state.SkipWithError("cannot open /dev/null");
-    return;
-  }
-  QTextStream out(&sink);
-  QString errors;
-  QTextStream err(&errors);
-  companion::TCommandContext context{out, err, [] { return qint64(0); }, "."};
-  for (auto _ : state) {
-    if (companion::RunProgram(FixArguments(format) + more, context) != 0) {
-      state.SkipWithError(qPrintable(errors));
-      return;
-    }
-  }
+  bench::RunInProcess(state, FixArguments(format) + more);
   state.counters["sights"] = kSights;
 }
 

@@ -10,19 +10,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTextStream>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "companion/dispatcher.h"
-
-extern char** environ;
+#include "bench/in_process.h"
+#include "bench/process_run.h"
 
 #ifndef VELMOOR_ALMANAC_PROGRAM
 #error "VELMOOR_ALMANAC_PROGRAM must name the built program"
@@ -45,55 +38,14 @@ QString SightsFile() {
   return name;
 }
 
-// Spawns the program with the arguments, reads its standard output to the
-// end and waits for it.  Reported besides the real time: the CPU time of
-// the process (user and system, from the kernel's account of the
-// children), in milliseconds per start, which a machine shared with other
-// work disturbs less than the real time of a process that waits for its
-// file to reach the disk.
+// The program with the arguments as a whole process (process_run.h): the
+// CPU time (cpu_ms) is the figure a machine shared with other work disturbs
+// less than the real time of a process that waits for its file to reach
+// the disk.
 void RunProcess(benchmark::State& state, const QStringList& arguments) {
-  std::vector<std::string> strings = {VELMOOR_ALMANAC_PROGRAM};
-  for (const QString& a : arguments) strings.push_back(a.toStdString());
-  std::vector<char*> argv;
-  for (std::string& s : strings) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  std::vector<char> buffer(1 << 16);
-  double cpuSeconds = 0;
-  for (auto _ : state) {
-    int ends[2];
-    if (pipe(ends) != 0) {
-      state.SkipWithError("pipe");
-      return;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (spawned != 0) {
-      close(ends[0]);
-      state.SkipWithError("cannot start velmoor-almanac");
-      return;
-    }
-    std::size_t total = 0;
-    ssize_t n;
-    while ((n = read(ends[0], buffer.data(), buffer.size())) > 0) total += n;
-    close(ends[0]);
-    int status = 0;
-    struct rusage usage {};
-    wait4(child, &status, 0, &usage);
-    cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || total == 0) {
-      state.SkipWithError("velmoor-almanac failed");
-      return;
-    }
-  }
-  state.counters["cpu_ms"] =
-      benchmark::Counter(cpuSeconds * 1e3 / static_cast<double>(state.iterations()));
+  std::vector<std::string> argv = {VELMOOR_ALMANAC_PROGRAM};
+  for (const QString& a : arguments) argv.push_back(a.toStdString());
+  bench::RunProcess(state, argv);
 }
 
 const QStringList kPosition = {"--lat", "49 45 N", "--lon", "6 00 W"};
@@ -194,21 +146,7 @@ BENCHMARK(BM_VisiblePlotPdfToDeviceProcess)->Unit(benchmark::kMillisecond)->UseR
 // chart as SVG or PDF written to a device: the difference is the picture,
 // its description and its writing.
 void RunInProcess(benchmark::State& state, const QStringList& arguments) {
-  QFile sink(QStringLiteral("/dev/null"));
-  if (!sink.open(QIODevice::WriteOnly)) {
-    state.SkipWithError("cannot open /dev/null");
-    return;
-  }
-  QTextStream out(&sink);
-  QString errors;
-  QTextStream err(&errors);
-  companion::TCommandContext context{out, err, [] { return qint64(0); }, "."};
-  for (auto _ : state) {
-    if (companion::RunProgram(arguments, context) != 0) {
-      state.SkipWithError(qPrintable(errors));
-      return;
-    }
-  }
+  bench::RunInProcess(state, arguments);
 }
 const QStringList kVisible = QStringList{"visible", "--date", "2026-03-25", "--time", "19:36"} +
                              kPosition;
@@ -226,28 +164,12 @@ BENCHMARK(BM_VisiblePlotPdfInProcess)->Unit(benchmark::kMicrosecond);
 // `plan` for every day of 2026 in-process, printed to /dev/null: twilight
 // and the sky at the middle of the morning and of the evening twilight.
 void BM_PlanYear(benchmark::State& state) {
-  QFile sink(QStringLiteral("/dev/null"));
-  if (!sink.open(QIODevice::WriteOnly)) {
-    state.SkipWithError("cannot open /dev/null");
-    return;
-  }
-  QTextStream out(&sink);
-  QString errors;
-  QTextStream err(&errors);
-  companion::TCommandContext context{out, err, [] { return qint64(0); }, "."};
-  QStringList dates;
+  std::vector<QStringList> plans;
   for (QDate d(2026, 1, 1); d.year() == 2026; d = d.addDays(1)) {
-    dates << d.toString(Qt::ISODate);
+    plans.push_back(QStringList{"plan", "--date", d.toString(Qt::ISODate)} + kPosition);
   }
-  for (auto _ : state) {
-    for (const QString& date : dates) {
-      if (companion::RunProgram(QStringList{"plan", "--date", date} + kPosition, context) != 0) {
-        state.SkipWithError(qPrintable(errors));
-        return;
-      }
-    }
-  }
-  state.counters["days"] = dates.size();
+  bench::RunCommandsInProcess(state, plans);
+  state.counters["days"] = static_cast<double>(plans.size());
 }
 BENCHMARK(BM_PlanYear)->Unit(benchmark::kMillisecond);
 

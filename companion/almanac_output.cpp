@@ -59,6 +59,16 @@ class TTextRecorder : public cycle::TWindowTexts {
 
 }  // namespace
 
+TAlmanacInputs InputsAt(const TInstant& instant, const TPosition& latitude,
+                        const TPosition& longitude, const ephemeris::Source& ephemeris) {
+  TAlmanacInputs inputs;
+  inputs.instant = instant;
+  inputs.latitude = latitude;
+  inputs.longitude = longitude;
+  inputs.ephemeris = &ephemeris;
+  return inputs;
+}
+
 cycle::TAlmanacState StateFor(const TAlmanacInputs& inputs) {
   cycle::TAlmanacState s = cycle::StateAt(
       {static_cast<long double>(inputs.instant.date.year),

@@ -34,6 +34,11 @@ struct TAlmanacInputs {
   const ephemeris::Source* ephemeris = &ephemeris::WindowEphemeris();
 };
 
+// The inputs of an instant at a position, placed by `ephemeris`: no star
+// queued, no planet.
+TAlmanacInputs InputsAt(const TInstant& instant, const TPosition& latitude,
+                        const TPosition& longitude, const ephemeris::Source& ephemeris);
+
 // The window's state record for the inputs, as the window holds it after
 // the same inputs were typed into its fields.
 cycle::TAlmanacState StateFor(const TAlmanacInputs& inputs);

@@ -72,15 +72,17 @@ TParsed<TEphemerisChoice> ReadEphemerisOptions(const QCommandLineParser& parser,
   return Result::Value(choice);
 }
 
-TEphemeris::TEphemeris(const TEphemerisChoice& choice, bool interpolated) : FChoice(choice) {
+TEphemeris::TEphemeris(const TEphemerisChoice& choice, TInterpolation interpolation)
+    : FChoice(choice) {
   if (choice.kind == ephemeris::Kind::kWindow) {
     FSource = &ephemeris::WindowEphemeris();
     return;
   }
   FPrecise = std::make_unique<ephemeris::PreciseSource>(choice.dut1Seconds.value_or(0));
   FSource = FPrecise.get();
-  if (interpolated) {
-    FInterpolated = std::make_unique<ephemeris::InterpolatedSource>(*FPrecise);
+  if (interpolation != TInterpolation::kNone) {
+    FInterpolated = std::make_unique<ephemeris::InterpolatedSource>(
+        *FPrecise, interpolation == TInterpolation::kBodiesAndStars);
     FSource = FInterpolated.get();
   }
 }

@@ -54,13 +54,17 @@ TParsed<TEphemerisChoice> ReadEphemerisOptions(const QCommandLineParser& parser,
 // The ephemeris of one run, built from the choice: the window's classic
 // theories, or one precise ephemeris for the run (it keeps the frame of
 // the last instant it placed a body at, so it is not shared between
-// threads).  `interpolated` asks for the precise ephemeris interpolated over
-// spans of days (ephemeris/interpolated_source.h), for a run that places the
-// bodies at many instants over many days (the daily pages); the window's is
-// never interpolated, so that its texts stay the window's.
+// threads).  `interpolation` may ask for the precise ephemeris interpolated
+// over spans of days (ephemeris/interpolated_source.h), for a run that
+// places the bodies at many instants over a few days (the daily pages; with
+// the stars, a passage's log of star sights); the window's is never
+// interpolated, so that its texts stay the window's.
+enum class TInterpolation { kNone, kBodies, kBodiesAndStars };
+
 class TEphemeris {
  public:
-  explicit TEphemeris(const TEphemerisChoice& choice, bool interpolated = false);
+  explicit TEphemeris(const TEphemerisChoice& choice,
+                      TInterpolation interpolation = TInterpolation::kNone);
   TEphemeris(const TEphemeris&) = delete;
   TEphemeris& operator=(const TEphemeris&) = delete;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/astrproc.h"
+#include "ephemeris/precise_stars.h"
 
 namespace ephemeris {
 
@@ -30,6 +31,9 @@ enum PlanetQuantity : int {
   kPlanetQuantities,
 };
 constexpr int kQuantities = kFirstPlanet + planets::kPlanetCount * kPlanetQuantities;
+// With the stars: their directions x, y, z after the planets, by index.
+constexpr int kFirstStar = kQuantities;
+constexpr int kQuantitiesWithStars = kFirstStar + 3 * kNavigationalStarCount;
 // A sub-span near the Sun holds the planets alone, from index 0.
 constexpr int kNearSunQuantities = planets::kPlanetCount * kPlanetQuantities;
 
@@ -150,7 +154,8 @@ Instant InstantFromJ2000(double days) {
   return t;
 }
 
-InterpolatedSource::InterpolatedSource(const Source& exact) : exact_(exact) {}
+InterpolatedSource::InterpolatedSource(const Source& exact, bool withStars)
+    : exact_(exact), withStars_(withStars) {}
 
 namespace {
 
@@ -222,7 +227,8 @@ const InterpolatedSource::Span& InterpolatedSource::SpanAt(double days) const {
   Span span;
   span.start = key * kSpanDays;
   span.length = kSpanDays;
-  std::vector<std::vector<double>> f(kQuantities, std::vector<double>(kNodes));
+  std::vector<std::vector<double>> f(withStars_ ? kQuantitiesWithStars : kQuantities,
+                                     std::vector<double>(kNodes));
   for (int j = 0; j < kNodes; ++j) {
     const double t = NodeTime(span.start, span.length, j, kNodes);
     const Instant instant = InstantFromJ2000(t);
@@ -253,6 +259,17 @@ const InterpolatedSource::Span& InterpolatedSource::SpanAt(double days) const {
     std::array<bool, planets::kPlanetCount> every;
     every.fill(true);
     PlacePlanets(exact_, instant, u, every, kNearSunDegrees, kFirstPlanet, jj, f, span.nearSun);
+
+    if (withStars_) span.starNearSun.resize(kNavigationalStarCount);
+    const double cosNear = std::cos(kNearSunDegrees * kPi / 180);
+    for (int i = 0; withStars_ && i < kNavigationalStarCount; ++i) {
+      const StarPlace star = exact_.Star(i, instant);
+      const std::array<double, 3> d = Direction(star.rightAscension, star.declination);
+      for (int k = 0; k < 3; ++k) f[kFirstStar + 3 * i + k][jj] = d[static_cast<std::size_t>(k)];
+      if (u[0] * d[0] + u[1] * d[1] + u[2] * d[2] > cosNear) {
+        span.starNearSun[static_cast<std::size_t>(i)] = true;
+      }
+    }
   }
   span.q = FitAll(f, kNodes);
   lastKey_ = key;
@@ -319,7 +336,18 @@ MoonPlace InterpolatedSource::Moon(const Instant& t) const {
 }
 
 StarPlace InterpolatedSource::Star(int index, const Instant& t) const {
-  return exact_.Star(index, t);
+  const double days = DaysOf(t);
+  if (!withStars_ || index < 0 || index >= kNavigationalStarCount || !OnTheAxis(days)) {
+    return exact_.Star(index, t);
+  }
+  const Span& s = SpanAt(days);
+  if (s.starNearSun[static_cast<std::size_t>(index)]) return exact_.Star(index, t);
+  const double y = Scaled(s.start, s.length, days);
+  const std::size_t b = static_cast<std::size_t>(kFirstStar + 3 * index);
+  StarPlace p;
+  ToEquatorial(Evaluate(s.q[b], y), Evaluate(s.q[b + 1], y), Evaluate(s.q[b + 2], y),
+               p.rightAscension, p.declination);
+  return p;
 }
 
 StarPlace InterpolatedSource::Polaris(const Instant& t) const {

@@ -26,8 +26,14 @@
 // Every body shares the spans of kSpanDays with kNodes nodes, and each node
 // places all of them at one instant, so that an exact source that shares
 // the work of one instant between its bodies (the precise ephemeris's frame:
-// the Earth, precession and nutation) does it once per node.  Stars and
-// Polaris pass through to the exact source.
+// the Earth, precession and nutation) does it once per node.  Polaris, and
+// the stars unless asked for, pass through to the exact source; asked for,
+// the 57 stars are interpolated as directions too, placed at every node in
+// the frame the node has computed already (for an exact source whose star
+// places are smooth in time, as the precise ephemeris's are: the window's
+// step at each midnight); a star within kNearSunDegrees of the Sun at a node
+// of a span, where the Sun's light deflection bends its path, is placed by
+// the exact source throughout that span.
 //
 // Near the Sun.  Within a few degrees of the Sun a planet's light is
 // deflected by the Sun's gravity by an amount that grows as the inverse of
@@ -75,8 +81,9 @@ Instant InstantFromJ2000(double days);
 
 class InterpolatedSource final : public Source {
  public:
-  // The exact source must outlive this one.
-  explicit InterpolatedSource(const Source& exact);
+  // The exact source must outlive this one.  withStars: the navigational
+  // stars interpolated too (a long list of star sights over a few days).
+  explicit InterpolatedSource(const Source& exact, bool withStars = false);
 
   Kind kind() const override { return exact_.kind(); }
   long double AriesGha(const Instant& t) const override;
@@ -103,6 +110,7 @@ class InterpolatedSource final : public Source {
     double length = 0;
     std::vector<Series> q;  // by the quantity's index
     std::array<bool, planets::kPlanetCount> nearSun{};  // by kPlanets index
+    std::vector<bool> starNearSun;  // by star index, when the stars are kept
   };
 
   const Span& SpanAt(double days) const;
@@ -112,6 +120,7 @@ class InterpolatedSource final : public Source {
   double DaysOf(const Instant& t) const;
 
   const Source& exact_;
+  const bool withStars_;
   mutable std::map<long, Span> spans_;
   mutable std::map<long, Span> nearSunSpans_;
   mutable Instant lastInstant_;

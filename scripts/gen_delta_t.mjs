@@ -43,7 +43,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { TABLE_MARKER, checksumLine, verify } from './lib/checked_table.mjs';
+import { TABLE_MARKER, checksumLine, generatorOperands } from './lib/checked_table.mjs';
 
 const FIRST_YEAR = 1800.0;        // first half-yearly node
 const LAST_HALF_YEAR = 1973.0;    // last half-yearly node; monthly nodes after
@@ -210,13 +210,7 @@ function tableLines(nodes, firstMonthly, ratePerDay) {
 
 
 async function main() {
-  const args = process.argv.slice(2);
-  if (args[0] === '--verify' && args.length === 2) return verify(args[1]);
-  if (args.length !== 2) {
-    console.error('usage: gen_delta_t.mjs ASTRONOMIA_PACKAGE_DIR OUTPUT.cpp | --verify FILE.cpp');
-    process.exit(2);
-  }
-  const [packageDir, output] = args;
+  const [packageDir, output] = generatorOperands('gen_delta_t.mjs', 'ASTRONOMIA_PACKAGE_DIR OUTPUT.cpp', 2);
   const pkg = JSON.parse(readFileSync(join(packageDir, 'package.json'), 'utf8'));
   const series = await load(packageDir);
 

@@ -19,7 +19,7 @@
 // which --verify recomputes.
 import { readFileSync, writeFileSync } from 'node:fs';
 
-import { TABLE_MARKER, checksumLine, verify } from './lib/checked_table.mjs';
+import { TABLE_MARKER, checksumLine, generatorOperands } from './lib/checked_table.mjs';
 
 // WinAnsiEncoding, codes 32 to 255: [Unicode, glyph name], null where the
 // code is unused (127, 129, 141, 143, 144, 157).
@@ -74,17 +74,7 @@ function fail(message) {
   process.exit(1);
 }
 
-if (process.argv[2] === '--verify') {
-  try {
-    verify(process.argv[3]);
-  } catch (e) {
-    fail(e.message);
-  }
-  process.exit(0);
-}
-
-const [folder, output] = process.argv.slice(2);
-if (!folder || !output) fail('usage: gen_font_metrics.mjs AFM-FOLDER OUTPUT | --verify FILE');
+const [folder, output] = generatorOperands('gen_font_metrics.mjs', 'AFM-FOLDER OUTPUT', 2);
 
 // The glyphs of an AFM file by name: width and bounding box.
 function readAfm(file) {

@@ -26,7 +26,7 @@
 // SHA-256 checksum in the file's comment; --verify recomputes it.
 import { readFileSync, writeFileSync } from 'node:fs';
 
-import { TABLE_MARKER, checksumLine, verify } from './lib/checked_table.mjs';
+import { TABLE_MARKER, checksumLine, generatorOperands } from './lib/checked_table.mjs';
 const STAR_COUNT = 57;
 
 // alpha Cen A, HIP 71683 (van Leeuwen 2007, as given by SIMBAD): place at
@@ -133,16 +133,7 @@ function row(s) {
 }
 
 function main() {
-  const args = process.argv.slice(2);
-  if (args[0] === '--verify' && args.length === 2) {
-    verify(args[1]);
-    return;
-  }
-  if (args.length !== 3) {
-    console.error('usage: gen_navstars.mjs CSV SEFSTARS OUTPUT | --verify OUTPUT');
-    process.exit(2);
-  }
-  const [csvPath, starPath, outPath] = args;
+  const [csvPath, starPath, outPath] = generatorOperands('gen_navstars.mjs', 'CSV SEFSTARS OUTPUT', 3);
   const starFile = readStarFile(starPath);
   const stars = readCsv(csvPath, starFile);
   const polarisRecord = starFile.get('Polaris,alUMi');

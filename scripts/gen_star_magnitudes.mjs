@@ -18,7 +18,7 @@
 // SHA-256 checksum of its lines, which --verify recomputes.
 import { readFileSync, writeFileSync } from 'node:fs';
 
-import { TABLE_MARKER, checksumLine, verify } from './lib/checked_table.mjs';
+import { TABLE_MARKER, checksumLine, generatorOperands } from './lib/checked_table.mjs';
 
 // Catalogue index order (stars/catalogue.cpp), the name the star file uses
 // and the designation it must carry.  Polaris comes last.
@@ -50,17 +50,7 @@ function fail(message) {
   process.exit(1);
 }
 
-if (process.argv[2] === '--verify') {
-  try {
-    verify(process.argv[3]);
-  } catch (e) {
-    fail(e.message);
-  }
-  process.exit(0);
-}
-
-const [source, output] = process.argv.slice(2);
-if (!source || !output) fail('usage: gen_star_magnitudes.mjs SEFSTARS OUTPUT | --verify FILE');
+const [source, output] = generatorOperands('gen_star_magnitudes.mjs', 'SEFSTARS OUTPUT', 2);
 
 const records = new Map();
 for (const line of readFileSync(source, 'latin1').split('\n')) {

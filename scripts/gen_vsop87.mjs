@@ -30,7 +30,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { TABLE_MARKER, checksumLine, verify } from './lib/checked_table.mjs';
+import { TABLE_MARKER, checksumLine, generatorOperands } from './lib/checked_table.mjs';
 
 const BODIES = ['earth', 'venus', 'mars', 'jupiter', 'saturn'];
 const COORDINATES = ['L', 'B', 'R'];
@@ -232,13 +232,7 @@ function tableLines(cuts) {
 
 
 async function main() {
-  const args = process.argv.slice(2);
-  if (args[0] === '--verify' && args.length === 2) return verify(args[1]);
-  if (args.length !== 2) {
-    console.error('usage: gen_vsop87.mjs ASTRONOMIA_PACKAGE_DIR OUTPUT.cpp | --verify FILE.cpp');
-    process.exit(2);
-  }
-  const [packageDir, output] = args;
+  const [packageDir, output] = generatorOperands('gen_vsop87.mjs', 'ASTRONOMIA_PACKAGE_DIR OUTPUT.cpp', 2);
   const pkg = JSON.parse(readFileSync(join(packageDir, 'package.json'), 'utf8'));
 
   const cuts = {};

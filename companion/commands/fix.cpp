@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "astro/astrproc.h"
@@ -22,6 +23,7 @@
 #include "companion/sight_body.h"
 #include "companion/sight_reduction.h"
 #include "companion/subcommand.h"
+#include "ephemeris/interpolated_source.h"
 #include "navigation/plotting_sheet.h"
 
 namespace companion {
@@ -277,6 +279,25 @@ drawing::TPlottingSheet SheetModel(const TFixReport& r,
   return m;
 }
 
+// Whether the sights are at least kSightsPerSpan to each span of the
+// interpolated ephemeris they fall in: only then does fitting the spans
+// (twelve exact places of every body each) cost less than placing every
+// sight exactly.
+bool ManySightsPerSpan(const std::vector<sight::SightRecord>& records) {
+  constexpr std::size_t kSightsPerSpan = 64;
+  if (records.size() < kSightsPerSpan) return false;
+  std::set<long> spans;
+  for (const sight::SightRecord& r : records) {
+    const double days = ephemeris::DaysFromJ2000(
+        {static_cast<long double>(r.year), static_cast<long double>(r.month),
+         static_cast<long double>(r.day), static_cast<long double>(r.hour),
+         static_cast<long double>(r.minute), static_cast<long double>(r.second)});
+    spans.insert(static_cast<long>(std::floor(days / ephemeris::kSpanDays)));
+    if (records.size() < kSightsPerSpan * spans.size()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunFix(const QStringList& arguments, TCommandContext& context) {
@@ -334,7 +355,6 @@ int RunFix(const QStringList& arguments, TCommandContext& context) {
   const QString plotError = OpenPlot(parser, plot);
   if (!plotError.isEmpty()) return line.Fail(context, plotError);
 
-  const TEphemeris ephemeris(choice.Get());
   TFixReport report;
   report.ephemeris = choice.Get();
   report.assumedLatitude = position.Get().latitude;
@@ -359,6 +379,12 @@ int RunFix(const QStringList& arguments, TCommandContext& context) {
   const TParsed<std::vector<sight::SightRecord>> list = ReadSightListOption(parser, kFile, where);
   if (!list.Ok()) return line.Fail(context, list.Message());
   std::vector<sight::SightRecord> records = list.Get();
+  // A long list taken over few days (a passage's log) is placed from the
+  // precise ephemeris interpolated over spans of days, the stars too: the
+  // same places within 1e-6', at a small part of the cost.
+  const TEphemeris ephemeris(choice.Get(), ManySightsPerSpan(records)
+                                               ? TInterpolation::kBodiesAndStars
+                                               : TInterpolation::kNone);
 
   // Each sight reduced, its place from the cycle, its time in hours from the
   // first sight's.

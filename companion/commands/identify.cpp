@@ -94,11 +94,8 @@ int RunIdentify(const QStringList& arguments, TCommandContext& context) {
 
   const QString sep = QString::fromStdString(context.decimalSeparator);
   const TEphemeris ephemeris(choice.Get());
-  TAlmanacInputs inputs;
-  inputs.ephemeris = &ephemeris.Source();
-  inputs.instant = instant.Get();
-  inputs.latitude = position.Get().latitude;
-  inputs.longitude = position.Get().longitude;
+  const TAlmanacInputs inputs = InputsAt(instant.Get(), position.Get().latitude,
+                                         position.Get().longitude, ephemeris.Source());
   const TSky sky = SkyAt(inputs);
   const double azimuthTolerance = std::isnan(within.Get()) ? 5 : within.Get();
   const double altitudeTolerance = std::isnan(altitudeWithin.Get()) ? 2 : altitudeWithin.Get();

@@ -188,7 +188,7 @@ int RunPages(const QStringList& arguments, TCommandContext& context) {
   TOutputFile file;
   if (toFile && !file.Open(output.Get(), &error)) return line.Fail(context, error);
 
-  const TEphemeris chosen(choice.Get(), /*interpolated=*/true);
+  const TEphemeris chosen(choice.Get(), TInterpolation::kBodies);
   const ephemeris::Source& ephemeris = chosen.Source();
   const std::vector<pages::RunPage> runs = pages::BuildPages(ephemeris, from.Get(), days.Get());
   const pages::Date last = phenomena::AddDays(from.Get(), days.Get() - 1);

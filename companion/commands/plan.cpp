@@ -240,10 +240,9 @@ int RunPlan(const QStringList& arguments, TCommandContext& context) {
   plan.latitude = position.Get().latitude;
   plan.longitude = position.Get().longitude;
   plan.zoneMinutes = ZoneMinutes(plan.longitude.Degrees());
-  TAlmanacInputs base;
-  base.latitude = plan.latitude;
-  base.longitude = plan.longitude;
-  base.ephemeris = &ephemeris.Source();
+  // The instant of each twilight's middle is set when it is known.
+  const TAlmanacInputs base =
+      InputsAt(TInstant(), plan.latitude, plan.longitude, ephemeris.Source());
   const phenomena::SunEvents sun = phenomena::SunEventsAt(
       *base.ephemeris, {plan.date.year, plan.date.month, plan.date.day},
       plan.latitude.Degrees() * kDegree, plan.longitude.Degrees() * kDegree, plan.zoneMinutes);

@@ -79,11 +79,8 @@ int RunPolaris(const QStringList& arguments, TCommandContext& context) {
   const TEphemeris ephemeris(choice.Get());
   // Polaris's place: the GHA of Aries of the update cycle at the instant,
   // and the star's apparent place from the same ephemeris.
-  TAlmanacInputs inputs;
-  inputs.ephemeris = &ephemeris.Source();
-  inputs.instant = instant.Get();
-  inputs.latitude = position.Get().latitude;
-  inputs.longitude = position.Get().longitude;
+  const TAlmanacInputs inputs = InputsAt(instant.Get(), position.Get().latitude,
+                                         position.Get().longitude, ephemeris.Source());
   cycle::TAlmanacState state = StateFor(inputs);
   const cycle::TAlmanacResult cycleResult =
       cycle::ComputeAlmanac(state, SettingsFor(inputs, "."));

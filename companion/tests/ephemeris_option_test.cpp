@@ -90,13 +90,13 @@ TEST(EphemerisOption, NoDut1WhereNotTaken) {
 // The source of a run: the window's own, or a precise ephemeris that adds
 // DUT1 to the time it is given, exact or interpolated.
 TEST(EphemerisOption, TheSourceOfARun) {
-  const TEphemeris window({ephemeris::Kind::kWindow, std::nullopt}, true);
+  const TEphemeris window({ephemeris::Kind::kWindow, std::nullopt}, TInterpolation::kBodies);
   EXPECT_EQ(&window.Source(), &ephemeris::WindowEphemeris());
 
   const TEphemeris precise({ephemeris::Kind::kPrecise, std::nullopt});
   EXPECT_EQ(precise.Source().kind(), ephemeris::Kind::kPrecise);
   EXPECT_NE(dynamic_cast<const ephemeris::PreciseSource*>(&precise.Source()), nullptr);
-  const TEphemeris interpolated({ephemeris::Kind::kPrecise, std::nullopt}, true);
+  const TEphemeris interpolated({ephemeris::Kind::kPrecise, std::nullopt}, TInterpolation::kBodies);
   EXPECT_EQ(interpolated.Source().kind(), ephemeris::Kind::kPrecise);
   EXPECT_NE(dynamic_cast<const ephemeris::InterpolatedSource*>(&interpolated.Source()), nullptr);
 

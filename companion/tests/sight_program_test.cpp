@@ -37,6 +37,7 @@ class SightProgramTest : public QObject {
   void fixFindsKnownPosition_data();
   void fixFindsKnownPosition();
   void artificialHorizonInAList();
+  void aLongListFixesAsItsSights();
 };
 
 namespace {
@@ -544,6 +545,33 @@ void SightProgramTest::artificialHorizonInAList() {
     QVERIFY2(sight.status == 0, qPrintable(sight.err));
     QCOMPARE(sights[a.index].toObject()["Ho"].toDouble(),
              QJsonDocument::fromJson(sight.out.toUtf8())["Ho"].toDouble());
+  }
+}
+
+
+// Least squares do not change when every sight is given many times: the
+// three evening stars off Ushant repeated 22 times (66 sights, enough to be
+// placed by the interpolated ephemeris of a passage's log) fix where the
+// three alone do (placed exactly), within 1e-6'.
+void SightProgramTest::aLongListFixesAsItsSights() {
+  const QByteArray head = "body,date,gmt,hs\n";
+  const QByteArray three = "Sirius,2026-03-05,18:31:10,19 32.1\n"
+                           "Dubhe,2026-03-05,18:33:45,42 03.8\n"
+                           "Regulus,2026-03-05,18:36:20,18 04.7\n";
+  const QStringList fix = {"fix", "--lat", "49 45 N", "--lon", "6 00 W", "--ie", "-1.5",
+                           "--height", "3.2", "--format", "json"};
+  const TRun alone = Run(fix, head + three);
+  QVERIFY2(alone.status == 0, qPrintable(alone.err));
+  const TRun repeated = Run(fix, head + three.repeated(22));
+  QVERIFY2(repeated.status == 0, qPrintable(repeated.err));
+  const QJsonObject a = QJsonDocument::fromJson(alone.out.toUtf8()).object()["fix"].toObject();
+  const QJsonObject b = QJsonDocument::fromJson(repeated.out.toUtf8()).object()["fix"].toObject();
+  for (const char* key : {"latitudeDegrees", "longitudeDegrees"}) {
+    QVERIFY2(std::fabs(a[key].toDouble() - b[key].toDouble()) * 60 < 1e-6,
+             qPrintable(QStringLiteral("%1: %2 against %3")
+                            .arg(key)
+                            .arg(a[key].toDouble(), 0, 'f', 12)
+                            .arg(b[key].toDouble(), 0, 'f', 12)));
   }
 }
 

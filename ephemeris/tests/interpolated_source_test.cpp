@@ -127,6 +127,27 @@ TEST(InterpolatedSource, FollowsThePreciseEphemeris) {
   ExpectFollows(precise, {1e-6, 1e-6, 1e-6, 1e-5});
 }
 
+// Asked for, the 57 stars too: their apparent places change smoothly
+// (aberration, nutation, precession, the orbits of alpha Cen A and Sirius A),
+// followed to a millionth of a minute of arc; near the Sun, where its light
+// deflection bends them (Regulus in late August, Zuben'ubi in early
+// November among the instants), the exact places.
+TEST(InterpolatedSource, FollowsThePreciseStarsWhenAsked) {
+  const PreciseSource precise;
+  const InterpolatedSource interpolated(precise, /*withStars=*/true);
+  for (const Instant& t : Instants()) {
+    for (int i = 0; i < 57; ++i) {
+      const StarPlace a = precise.Star(i, t), b = interpolated.Star(i, t);
+      EXPECT_NEAR(Separation(a.rightAscension, a.declination, b.rightAscension, b.declination), 0,
+                  1e-6 * kArcmin)
+          << "star " << i << " on " << static_cast<int>(t.year) << "-" << static_cast<int>(t.month)
+          << "-" << static_cast<int>(t.day);
+      EXPECT_GE(b.rightAscension, 0);
+      EXPECT_LT(b.rightAscension, 2 * kPi);
+    }
+  }
+}
+
 // The window's classic theories take Delta T, the mean sidereal time and
 // the nutation of the sidereal time at 0h of the date, so their places step
 // by a few milliseconds of time at each midnight (Aries by about 0.001',

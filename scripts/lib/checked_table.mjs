@@ -32,3 +32,25 @@ export function verify(path) {
   if (actual !== stated[1]) throw new Error(`${path}: checksum ${actual}, file states ${stated[1]}`);
   console.log(`${path}: checksum ${actual} matches`);
 }
+
+// The command line every generator takes: `--verify FILE` checks FILE's
+// table and ends the process (status 1 when it does not match); otherwise
+// exactly `count` operands, returned, or the usage on standard error and
+// status 2.
+export function generatorOperands(name, usage, count) {
+  const args = process.argv.slice(2);
+  if (args[0] === '--verify' && args.length === 2) {
+    try {
+      verify(args[1]);
+    } catch (e) {
+      console.error(`${name}: ${e.message}`);
+      process.exit(1);
+    }
+    process.exit(0);
+  }
+  if (args.length !== count) {
+    console.error(`usage: ${name} ${usage} | --verify FILE`);
+    process.exit(2);
+  }
+  return args;
+}
