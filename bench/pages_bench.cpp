@@ -5,10 +5,10 @@
 // and Corrections: what `pages --days 365` prints).
 #include <benchmark/benchmark.h>
 
-#include <QSaveFile>
 #include <QTemporaryDir>
 
-#include "companion/drawing/daily_pages_pdf.h"
+#include "bench/save_file.h"
+#include "companion/pages/pdf_pages.h"
 #include "companion/pages/pages.h"
 #include "companion/pages/tables.h"
 #include "companion/pages/text_pages.h"
@@ -61,19 +61,14 @@ BENCHMARK(BM_Tables)->Unit(benchmark::kMillisecond);
 
 // The year as a PDF file of 245 pages (the daily pages and the
 // explanation), 285 with the tables (state.range(0) 1), from the dates to
-// the closed file, drawn by the drawing module's code (which starts its
-// QGuiApplication on the offscreen platform each time, as the program
-// does).
+// the closed file.
 void BM_PagesYearPdf(benchmark::State& state) {
   QTemporaryDir dir;
   const QString name = dir.filePath(QStringLiteral("year.pdf"));
   for (auto _ : state) {
-    QString error;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !drawing::DailyPagesPdf(YearPages(state.range(0) ? kAllTables : kNoTables), file, error) ||
-        !file.commit()) {
-      state.SkipWithError(error.isEmpty() ? "cannot write the PDF" : error.toStdString().c_str());
+    if (!bench::SaveFile(name,
+                         pages::RenderPdf(YearPages(state.range(0) ? kAllTables : kNoTables)))) {
+      state.SkipWithError("cannot write the PDF");
       break;
     }
   }

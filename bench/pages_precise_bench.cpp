@@ -8,14 +8,14 @@
 // the window's ephemeris.
 #include <benchmark/benchmark.h>
 
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <string>
 #include <vector>
 
 #include "bench/process_run.h"
-#include "companion/drawing/daily_pages_pdf.h"
+#include "bench/save_file.h"
+#include "companion/pages/pdf_pages.h"
 #include "companion/pages/pages.h"
 #include "companion/pages/text_pages.h"
 #include "ephemeris/interpolated_source.h"
@@ -54,19 +54,13 @@ void BM_PreciseYearText(benchmark::State& state) {
 }
 BENCHMARK(BM_PreciseYearText)->Unit(benchmark::kMillisecond);
 
-// The year as a PDF file of 244 pages, from the dates to the closed file,
-// drawn by the drawing module's code (which starts its QGuiApplication on
-// the offscreen platform each time, as the program does).
+// The year as a PDF file of 244 pages, from the dates to the closed file.
 void BM_PreciseYearPdf(benchmark::State& state) {
   QTemporaryDir dir;
   const QString name = dir.filePath(QStringLiteral("year.pdf"));
   for (auto _ : state) {
-    QString error;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !drawing::DailyPagesPdf(pages::LayoutRuns(PreciseYear()), file, error) ||
-        !file.commit()) {
-      state.SkipWithError(error.isEmpty() ? "cannot write the PDF" : error.toStdString().c_str());
+    if (!bench::SaveFile(name, pages::RenderPdf(pages::LayoutRuns(PreciseYear())))) {
+      state.SkipWithError("cannot write the PDF");
       break;
     }
   }

@@ -6,7 +6,7 @@
 
 #include "companion/common_options.h"
 #include "companion/ephemeris_option.h"
-#include "companion/drawing/loader.h"
+#include "companion/pages/pdf_pages.h"
 #include "companion/output_file.h"
 #include "companion/pages/pages.h"
 #include "companion/pages/text_pages.h"
@@ -178,13 +178,8 @@ int RunPages(const QStringList& arguments, TCommandContext& context) {
   }
 
   // Everything that can be refused is refused before the pages are
-  // computed: the drawing module for a PDF, and the file.
-  const drawing::TDrawings* drawings = nullptr;
+  // computed: the file above all.
   QString error;
-  if (format.Get() == TPagesFormat::kPdf) {
-    drawings = drawing::LoadDrawings(&error);
-    if (drawings == nullptr) return line.Fail(context, QStringLiteral("--format pdf: ") + error);
-  }
   TOutputFile file;
   if (toFile && !file.Open(output.Get(), &error)) return line.Fail(context, error);
 
@@ -195,26 +190,28 @@ int RunPages(const QStringList& arguments, TCommandContext& context) {
   const pages::AlmanacTables almanacTables =
       pages::BuildTables(ephemeris, tables.Get(), from.Get().year, last.year);
   const QString separator = QString::fromStdString(context.decimalSeparator);
-  if (format.Get() == TPagesFormat::kPdf) {
-    if (!drawings->dailyPagesPdf(
-            pages::LayoutAlmanac(runs, almanacTables, ephemeris.kind(), separator), file.Device(),
-            error)) {
-      return line.Fail(context, QStringLiteral("--format pdf: ") + error);
-    }
-  } else {
-    const QByteArray bytes =
-        format.Get() == TPagesFormat::kText
-            ? pages::RenderText(pages::LayoutAlmanac(runs, almanacTables, ephemeris.kind(), separator))
-                  .toUtf8()
-            : pages::RenderJson(runs, almanacTables).toJson(QJsonDocument::Indented);
-    if (!toFile) {
-      context.out << bytes;  // checked by RunProgram
-      return kExitOk;
-    }
-    if (file.Device().write(bytes) != bytes.size()) {
-      return line.Fail(context, QStringLiteral("cannot write %1: %2")
-                                    .arg(output.Get(), file.Device().errorString()));
-    }
+  QByteArray bytes;
+  switch (format.Get()) {
+    case TPagesFormat::kPdf:
+      bytes = pages::RenderPdf(
+          pages::LayoutAlmanac(runs, almanacTables, ephemeris.kind(), separator));
+      break;
+    case TPagesFormat::kText:
+      bytes = pages::RenderText(
+                  pages::LayoutAlmanac(runs, almanacTables, ephemeris.kind(), separator))
+                  .toUtf8();
+      break;
+    case TPagesFormat::kJson:
+      bytes = pages::RenderJson(runs, almanacTables).toJson(QJsonDocument::Indented);
+      break;
+  }
+  if (!toFile) {
+    context.out << bytes;  // checked by RunProgram
+    return kExitOk;
+  }
+  if (file.Device().write(bytes) != bytes.size()) {
+    return line.Fail(context, QStringLiteral("cannot write %1: %2")
+                                  .arg(output.Get(), file.Device().errorString()));
   }
   if (toFile && !file.Commit(&error)) return line.Fail(context, error);
   return kExitOk;

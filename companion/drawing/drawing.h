@@ -1,6 +1,5 @@
 // The drawing module of velmoor-almanac: what the program draws with Qt GUI
-// (the PDF of the daily pages, and the PNG image of a picture) lives in a
-// small shared module, velmoor-drawing.so, which alone links Qt GUI.  The
+// (the PNG image of a picture) lives in a small shared module, velmoor-drawing.so, which alone links Qt GUI.  The
 // program itself links Qt Core only, so that every subcommand starts
 // without loading the forty-odd libraries of Qt GUI; a subcommand that
 // draws with it loads the module at run time (LoadDrawings, loader.h) and
@@ -49,9 +48,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
-
-#include "companion/pages/text_pages.h"
 
 namespace drawing {
 class TPicture;
@@ -68,7 +64,7 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
 
 // The version of the table below: the program uses a module only of its
 // own version and size of the table.
-constexpr std::uint32_t kDrawingInterface = 4;
+constexpr std::uint32_t kDrawingInterface = 5;
 
 // Every drawing of the module.  Each writes its whole output on `out` and
 // returns true, or returns false with a one-line reason in `error` (a failed
@@ -76,13 +72,6 @@ constexpr std::uint32_t kDrawingInterface = 4;
 struct TDrawings {
   std::uint32_t interface;  // kDrawingInterface of the module
   std::uint32_t size;       // sizeof(TDrawings) of the module
-
-  // The daily pages and the tables (pages::LayoutAlmanac) as PDF, one
-  // portrait A4 page each: the fixed-width lines set in DejaVu Sans Mono,
-  // the column bars and the rules under headings and days drawn as lines,
-  // the panes' thin gaps, the notes at the foot.
-  bool (*dailyPagesPdf)(const std::vector<pages::TextPage>& pages, QIODevice& out,
-                        QString& error);
 
   // A picture (picture.h) as a PNG image (png_picture.h).
   bool (*picturePng)(const TPicture& picture, QIODevice& out, QString& error);

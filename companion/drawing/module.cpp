@@ -1,6 +1,5 @@
 // The entry of velmoor-drawing.so: its table of drawings, the one symbol
 // the module exports.
-#include "companion/drawing/daily_pages_pdf.h"
 #include "companion/drawing/drawing.h"
 #include "companion/drawing/png_picture.h"
 
@@ -8,7 +7,6 @@ extern "C" __attribute__((visibility("default"))) const drawing::TDrawings* velm
   static const drawing::TDrawings table = {
       drawing::kDrawingInterface,
       sizeof(drawing::TDrawings),
-      &drawing::DailyPagesPdf,
       &drawing::PicturePng,
   };
   return &table;

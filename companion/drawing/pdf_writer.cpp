@@ -1,10 +1,11 @@
 // Pictures as one-page PDF files (pdf_writer.h).
 //
 // The file: the header with a comment of bytes above 127 (so that it is
-// taken for binary), then the objects 1 Catalog, 2 Pages, 3 Page, 4 the
-// page's content stream, 5 and 6 the fonts, 7 the document information;
-// the cross-reference table of their byte offsets, 20 bytes an entry; the
-// trailer and the offset of the table (PDF Reference 1.4, 3.4).
+// taken for binary), then the objects 1 Catalog, 2 Pages (with the page
+// size and the fonts every page inherits), 3 to 6 the fonts, 7 the document
+// information, and each page with its content stream; the cross-reference
+// table of their byte offsets, 20 bytes an entry; the trailer and the offset
+// of the table (PDF Reference 1.4, 3.4 and 3.6.2).
 //
 // The content is written in PDF points (1/72 inch, to a hundredth) with the
 // y axis turned up: a picture point (x, y) is (x s, H - y s), s the points
@@ -39,8 +40,9 @@ QByteArray Number(double value) {
   return text;
 }
 
-// The text in WinAnsiEncoding as a PDF literal string.
-QByteArray LiteralString(const QString& text) {
+}  // namespace
+
+QByteArray PdfLiteralString(const QString& text) {
   QByteArray s = "(";
   for (int i = 0; i < text.size(); ++i) {
     const char16_t unit = text.at(i).unicode();
@@ -63,6 +65,8 @@ QByteArray LiteralString(const QString& text) {
   s += ')';
   return s;
 }
+
+namespace {
 
 // A text string of the document information: UTF-16BE with its byte-order
 // mark, in hexadecimal.
@@ -171,7 +175,7 @@ class TContent {
     Put(size * c);
     Point(at);
     FBytes += "Tm ";
-    FBytes += LiteralString(p.text);
+    FBytes += PdfLiteralString(p.text);
     FBytes += " Tj ET\n";
   }
 
@@ -242,28 +246,41 @@ QByteArray ContentStream(const TPicture& picture, double widthPoints, double hei
 
 }  // namespace
 
-QByteArray PdfDocument(const TPicture& picture) {
-  const double width = picture.WidthMillimetres() * kPointsPerMillimetre;
-  const double height = picture.HeightMillimetres() * kPointsPerMillimetre;
-  const QByteArray content = ContentStream(picture, width, height);
-
+QByteArray PdfFile(const std::vector<QByteArray>& contents, double widthPoints,
+                   double heightPoints, const QString& title) {
+  // 1 Catalog, 2 Pages, 3 to 6 the fonts, 7 the information, then each
+  // page and its content stream.
+  constexpr int kFirstPage = 8;
+  QByteArray kids;
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    kids += QByteArray::number(kFirstPage + 2 * static_cast<int>(i)) + " 0 R ";
+  }
   QByteArrayList objects;
   objects << "<< /Type /Catalog /Pages 2 0 R >>"
-          << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
-          << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Number(width) + ' ' +
-                 Number(height) +
-                 "] /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> /Contents 4 0 R >>"
-          << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
-                 "\nendstream"
-          << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
-          << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold "
-             "/Encoding /WinAnsiEncoding >>";
+          << "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " +
+                 QByteArray::number(static_cast<qsizetype>(contents.size())) +
+                 " /MediaBox [0 0 " + Number(widthPoints) + ' ' + Number(heightPoints) +
+                 "] /Resources << /Font << /F1 3 0 R /F2 4 0 R /F3 5 0 R /F4 6 0 R >> >> >>";
+  for (const char* font : {"Helvetica", "Helvetica-Bold", "Courier", "Courier-Bold"}) {
+    objects << QByteArray("<< /Type /Font /Subtype /Type1 /BaseFont /") + font +
+                   " /Encoding /WinAnsiEncoding >>";
+  }
   QByteArray info = "<< /Creator " + InfoString(QStringLiteral("velmoor-almanac")) +
                     " /Producer " + InfoString(QStringLiteral("velmoor-almanac"));
-  if (!picture.Title().isEmpty()) info += " /Title " + InfoString(picture.Title());
+  if (!title.isEmpty()) info += " /Title " + InfoString(title);
   objects << info + " >>";
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    objects << "<< /Type /Page /Parent 2 0 R /Contents " +
+                   QByteArray::number(kFirstPage + 2 * static_cast<int>(i) + 1) + " 0 R >>"
+            << "<< /Length " + QByteArray::number(contents[i].size()) + " >>\nstream\n" +
+                   contents[i] + "\nendstream";
+  }
 
-  QByteArray file = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+  qsizetype size = 256;
+  for (const QByteArray& o : objects) size += o.size() + 48;
+  QByteArray file;
+  file.reserve(size);
+  file += "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
   std::vector<qsizetype> offsets;
   for (int i = 0; i < objects.size(); ++i) {
     offsets.push_back(file.size());
@@ -277,6 +294,12 @@ QByteArray PdfDocument(const TPicture& picture) {
   file += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
           " /Root 1 0 R /Info 7 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
   return file;
+}
+
+QByteArray PdfDocument(const TPicture& picture) {
+  const double width = picture.WidthMillimetres() * kPointsPerMillimetre;
+  const double height = picture.HeightMillimetres() * kPointsPerMillimetre;
+  return PdfFile({ContentStream(picture, width, height)}, width, height, picture.Title());
 }
 
 bool WritePdf(const TPicture& picture, QIODevice& out, QString& error) {

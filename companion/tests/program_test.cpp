@@ -1019,7 +1019,8 @@ void ProgramTest::pagesWithoutADisplay() {
 // The program needs Qt Core and not Qt GUI: the dynamic loader lists what it
 // would load, without running it.  The drawing module beside the program
 // links Qt GUI; a copy of the program without it still runs every
-// subcommand but the PDF, which it refuses in one line naming the module.
+// subcommand and writes the daily pages as PDF, and refuses a picture as
+// PNG in one line naming the module.
 void ProgramTest::startsOnQtCoreAlone() {
   const TRun listed = RunShell(QStringLiteral("/bin/sh"),
                               QStringLiteral("exec env LD_TRACE_LOADED_OBJECTS=1 \"$@\""),
@@ -1040,12 +1041,18 @@ void ProgramTest::startsOnQtCoreAlone() {
   QVERIFY(at.waitForFinished(30000));
   QCOMPARE(at.exitCode(), 0);
   QProcess pdf;
-  const QString file = dir.filePath(QStringLiteral("pages.pdf"));
-  pdf.start(alone, {"pages", "--from", "2026-06-20", "--format", "pdf", "--output", file});
+  const QString pages = dir.filePath(QStringLiteral("pages.pdf"));
+  pdf.start(alone, {"pages", "--from", "2026-06-20", "--format", "pdf", "--output", pages});
   QVERIFY(pdf.waitForFinished(30000));
-  QCOMPARE(pdf.exitCode(), 2);
-  const QString err = QString::fromUtf8(pdf.readAllStandardError());
-  QVERIFY2(err.startsWith(QStringLiteral("velmoor-almanac pages: --format pdf: the drawing "
+  QCOMPARE(pdf.exitCode(), 0);
+  QVERIFY(QFileInfo(pages).size() > 0);
+  QProcess png;
+  const QString file = dir.filePath(QStringLiteral("sky.png"));
+  png.start(alone, {"visible", "--date", "2026-03-25", "--time", "19:36", "--plot", file});
+  QVERIFY(png.waitForFinished(30000));
+  QCOMPARE(png.exitCode(), 2);
+  const QString err = QString::fromUtf8(png.readAllStandardError());
+  QVERIFY2(err.startsWith(QStringLiteral("velmoor-almanac visible: --plot: the drawing "
                                          "module velmoor-drawing.so is not installed (looked in ")) &&
                err.count(QLatin1Char('\n')) == 1,
            qPrintable(err));
