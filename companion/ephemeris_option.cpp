@@ -81,8 +81,10 @@ TEphemeris::TEphemeris(const TEphemerisChoice& choice, TInterpolation interpolat
   FPrecise = std::make_unique<ephemeris::PreciseSource>(choice.dut1Seconds.value_or(0));
   FSource = FPrecise.get();
   if (interpolation != TInterpolation::kNone) {
-    FInterpolated = std::make_unique<ephemeris::InterpolatedSource>(
-        *FPrecise, interpolation == TInterpolation::kBodiesAndStars);
+    ephemeris::InterpolatedSource::Bodies bodies;
+    bodies.moon = bodies.planets = interpolation != TInterpolation::kSun;
+    bodies.stars = interpolation == TInterpolation::kBodiesAndStars;
+    FInterpolated = std::make_unique<ephemeris::InterpolatedSource>(*FPrecise, bodies);
     FSource = FInterpolated.get();
   }
 }

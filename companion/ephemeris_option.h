@@ -56,10 +56,13 @@ TParsed<TEphemerisChoice> ReadEphemerisOptions(const QCommandLineParser& parser,
 // the last instant it placed a body at, so it is not shared between
 // threads).  `interpolation` may ask for the precise ephemeris interpolated
 // over spans of days (ephemeris/interpolated_source.h), for a run that
-// places the bodies at many instants over a few days (the daily pages; with
-// the stars, a passage's log of star sights); the window's is never
+// places the bodies at many instants over a few days: the Sun alone (Aries
+// and the equation of time with it) for the searches of its rising,
+// setting, twilight and meridian passage; the Sun, the Moon and the planets
+// for the daily pages; the stars too for a passage's log of star sights.
+// What is not interpolated is placed exactly.  The window's is never
 // interpolated, so that its texts stay the window's.
-enum class TInterpolation { kNone, kBodies, kBodiesAndStars };
+enum class TInterpolation { kNone, kSun, kBodies, kBodiesAndStars };
 
 class TEphemeris {
  public:

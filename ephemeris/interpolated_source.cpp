@@ -154,8 +154,8 @@ Instant InstantFromJ2000(double days) {
   return t;
 }
 
-InterpolatedSource::InterpolatedSource(const Source& exact, bool withStars)
-    : exact_(exact), withStars_(withStars) {}
+InterpolatedSource::InterpolatedSource(const Source& exact, Bodies bodies)
+    : exact_(exact), bodies_(bodies) {}
 
 namespace {
 
@@ -227,7 +227,7 @@ const InterpolatedSource::Span& InterpolatedSource::SpanAt(double days) const {
   Span span;
   span.start = key * kSpanDays;
   span.length = kSpanDays;
-  std::vector<std::vector<double>> f(withStars_ ? kQuantitiesWithStars : kQuantities,
+  std::vector<std::vector<double>> f(bodies_.stars ? kQuantitiesWithStars : kQuantities,
                                      std::vector<double>(kNodes));
   for (int j = 0; j < kNodes; ++j) {
     const double t = NodeTime(span.start, span.length, j, kNodes);
@@ -246,23 +246,27 @@ const InterpolatedSource::Span& InterpolatedSource::SpanAt(double days) const {
     f[kSunSd][jj] = static_cast<double>(sun.semiDiameterArcmin);
     f[kEquationOfTime][jj] = static_cast<double>(exact_.EquationOfTimeHours(instant));
 
-    const MoonPlace moon = exact_.Moon(instant);
-    const std::array<double, 3> m = Direction(moon.rightAscension, moon.declination);
-    f[kMoonX][jj] = m[0];
-    f[kMoonY][jj] = m[1];
-    f[kMoonZ][jj] = m[2];
-    f[kMoonHp][jj] = static_cast<double>(moon.hpDegrees);
-    f[kMoonSd][jj] = static_cast<double>(moon.semiDiameterArcmin);
-    const double elongation = static_cast<double>(exact_.MoonMinusSunLongitude(instant));
-    f[kElongation][jj] = j == 0 ? elongation : Near(elongation, f[kElongation][0]);
+    if (bodies_.moon) {
+      const MoonPlace moon = exact_.Moon(instant);
+      const std::array<double, 3> m = Direction(moon.rightAscension, moon.declination);
+      f[kMoonX][jj] = m[0];
+      f[kMoonY][jj] = m[1];
+      f[kMoonZ][jj] = m[2];
+      f[kMoonHp][jj] = static_cast<double>(moon.hpDegrees);
+      f[kMoonSd][jj] = static_cast<double>(moon.semiDiameterArcmin);
+      const double elongation = static_cast<double>(exact_.MoonMinusSunLongitude(instant));
+      f[kElongation][jj] = j == 0 ? elongation : Near(elongation, f[kElongation][0]);
+    }
 
-    std::array<bool, planets::kPlanetCount> every;
-    every.fill(true);
-    PlacePlanets(exact_, instant, u, every, kNearSunDegrees, kFirstPlanet, jj, f, span.nearSun);
+    if (bodies_.planets) {
+      std::array<bool, planets::kPlanetCount> every;
+      every.fill(true);
+      PlacePlanets(exact_, instant, u, every, kNearSunDegrees, kFirstPlanet, jj, f, span.nearSun);
+    }
 
-    if (withStars_) span.starNearSun.resize(kNavigationalStarCount);
+    if (bodies_.stars) span.starNearSun.resize(kNavigationalStarCount);
     const double cosNear = std::cos(kNearSunDegrees * kPi / 180);
-    for (int i = 0; withStars_ && i < kNavigationalStarCount; ++i) {
+    for (int i = 0; bodies_.stars && i < kNavigationalStarCount; ++i) {
       const StarPlace star = exact_.Star(i, instant);
       const std::array<double, 3> d = Direction(star.rightAscension, star.declination);
       for (int k = 0; k < 3; ++k) f[kFirstStar + 3 * i + k][jj] = d[static_cast<std::size_t>(k)];
@@ -324,7 +328,7 @@ SunPlace InterpolatedSource::Sun(const Instant& t) const {
 
 MoonPlace InterpolatedSource::Moon(const Instant& t) const {
   const double days = DaysOf(t);
-  if (!OnTheAxis(days)) return exact_.Moon(t);
+  if (!bodies_.moon || !OnTheAxis(days)) return exact_.Moon(t);
   const Span& s = SpanAt(days);
   const double y = Scaled(s.start, s.length, days);
   MoonPlace p;
@@ -337,7 +341,7 @@ MoonPlace InterpolatedSource::Moon(const Instant& t) const {
 
 StarPlace InterpolatedSource::Star(int index, const Instant& t) const {
   const double days = DaysOf(t);
-  if (!withStars_ || index < 0 || index >= kNavigationalStarCount || !OnTheAxis(days)) {
+  if (!bodies_.stars || index < 0 || index >= kNavigationalStarCount || !OnTheAxis(days)) {
     return exact_.Star(index, t);
   }
   const Span& s = SpanAt(days);
@@ -365,7 +369,7 @@ planets::PlanetPlace InterpolatedSource::Planet(planets::Planet planet,
                                                 const Instant& t) const {
   const double days = DaysOf(t);
   const int index = PlanetIndex(planet);
-  if (index < 0 || !OnTheAxis(days)) return exact_.Planet(planet, t);
+  if (!bodies_.planets || index < 0 || !OnTheAxis(days)) return exact_.Planet(planet, t);
   const std::size_t i = static_cast<std::size_t>(index);
   const std::size_t offset = static_cast<std::size_t>(index * kPlanetQuantities);
   const Span& s = SpanAt(days);
@@ -379,7 +383,7 @@ planets::PlanetPlace InterpolatedSource::Planet(planets::Planet planet,
 
 long double InterpolatedSource::MoonMinusSunLongitude(const Instant& t) const {
   const double days = DaysOf(t);
-  if (!OnTheAxis(days)) return exact_.MoonMinusSunLongitude(t);
+  if (!bodies_.moon || !OnTheAxis(days)) return exact_.MoonMinusSunLongitude(t);
   const Span& s = SpanAt(days);
   const double e = Evaluate(s.q[kElongation], Scaled(s.start, s.length, days));
   // Into (-pi, pi].

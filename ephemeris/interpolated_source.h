@@ -26,8 +26,12 @@
 // Every body shares the spans of kSpanDays with kNodes nodes, and each node
 // places all of them at one instant, so that an exact source that shares
 // the work of one instant between its bodies (the precise ephemeris's frame:
-// the Earth, precession and nutation) does it once per node.  Polaris, and
-// the stars unless asked for, pass through to the exact source; asked for,
+// the Earth, precession and nutation) does it once per node.  Aries, the
+// Sun and the equation of time are always interpolated; the Moon (with the
+// elongation) and the planets unless told otherwise (a search of the Sun's
+// rising or twilight needs neither, and placing them at every node would
+// cost more than the few exact places it asks for besides); Polaris never.
+// What is not interpolated passes through to the exact source.  Asked for,
 // the 57 stars are interpolated as directions too, placed at every node in
 // the frame the node has computed already (for an exact source whose star
 // places are smooth in time, as the precise ephemeris's are: the window's
@@ -79,11 +83,20 @@ double DaysFromJ2000(const Instant& t);
 // time of day.
 Instant InstantFromJ2000(double days);
 
+// What an InterpolatedSource interpolates besides Aries, the Sun and the
+// equation of time.
+struct InterpolatedBodies {
+  bool moon = true;     // the Moon and the elongation
+  bool planets = true;  // the four planets
+  bool stars = false;   // the navigational stars (a long list of star sights)
+};
+
 class InterpolatedSource final : public Source {
  public:
-  // The exact source must outlive this one.  withStars: the navigational
-  // stars interpolated too (a long list of star sights over a few days).
-  explicit InterpolatedSource(const Source& exact, bool withStars = false);
+  using Bodies = InterpolatedBodies;
+
+  // The exact source must outlive this one.
+  explicit InterpolatedSource(const Source& exact, Bodies bodies = Bodies());
 
   Kind kind() const override { return exact_.kind(); }
   long double AriesGha(const Instant& t) const override;
@@ -120,7 +133,7 @@ class InterpolatedSource final : public Source {
   double DaysOf(const Instant& t) const;
 
   const Source& exact_;
-  const bool withStars_;
+  const Bodies bodies_;
   mutable std::map<long, Span> spans_;
   mutable std::map<long, Span> nearSunSpans_;
   mutable Instant lastInstant_;

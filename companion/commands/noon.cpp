@@ -143,7 +143,11 @@ int RunNoon(const QStringList& arguments, TCommandContext& context) {
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
 
-  const TEphemeris ephemeris(choice.Get());
+  // The searches for the Sun's twilight, rising, setting and meridian
+  // passage place it at many instants of a day or two: from the precise
+  // ephemeris interpolated over spans of days (the same places within
+  // 1e-6'), the other bodies exactly.
+  const TEphemeris ephemeris(choice.Get(), TInterpolation::kSun);
   const QString sep = QString::fromStdString(context.decimalSeparator);
   const double latitude = position.Get().latitude.Degrees() * kDegree;
   const double longitude = position.Get().longitude.Degrees() * kDegree;

@@ -134,7 +134,9 @@ TEST(InterpolatedSource, FollowsThePreciseEphemeris) {
 // November among the instants), the exact places.
 TEST(InterpolatedSource, FollowsThePreciseStarsWhenAsked) {
   const PreciseSource precise;
-  const InterpolatedSource interpolated(precise, /*withStars=*/true);
+  InterpolatedSource::Bodies bodies;
+  bodies.stars = true;
+  const InterpolatedSource interpolated(precise, bodies);
   for (const Instant& t : Instants()) {
     for (int i = 0; i < 57; ++i) {
       const StarPlace a = precise.Star(i, t), b = interpolated.Star(i, t);
@@ -145,6 +147,30 @@ TEST(InterpolatedSource, FollowsThePreciseStarsWhenAsked) {
       EXPECT_GE(b.rightAscension, 0);
       EXPECT_LT(b.rightAscension, 2 * kPi);
     }
+  }
+}
+
+// The Sun alone: Aries, the Sun and the equation of time interpolated, the
+// Moon, the elongation and the planets the exact source's own, to the bit.
+TEST(InterpolatedSource, PassesOnWhatItDoesNotInterpolate) {
+  const PreciseSource precise;
+  InterpolatedSource::Bodies sunOnly;
+  sunOnly.moon = false;
+  sunOnly.planets = false;
+  const InterpolatedSource interpolated(precise, sunOnly);
+  for (const Instant& t : {Instant{2026, 3, 5, 7, 4, 9}, Instant{1957, 5, 9, 18, 17, 44}}) {
+    const SunPlace s0 = precise.Sun(t), s1 = interpolated.Sun(t);
+    EXPECT_NEAR(Separation(s1.rightAscension, s1.declination, s0.rightAscension, s0.declination),
+                0, 1e-6 * kArcmin);
+    const MoonPlace m0 = precise.Moon(t), m1 = interpolated.Moon(t);
+    EXPECT_EQ(m0.rightAscension, m1.rightAscension);
+    EXPECT_EQ(m0.declination, m1.declination);
+    EXPECT_EQ(m0.hpDegrees, m1.hpDegrees);
+    EXPECT_EQ(precise.MoonMinusSunLongitude(t), interpolated.MoonMinusSunLongitude(t));
+    const planets::PlanetPlace p0 = precise.Planet(planets::Planet::Venus, t);
+    const planets::PlanetPlace p1 = interpolated.Planet(planets::Planet::Venus, t);
+    EXPECT_EQ(p0.rightAscension, p1.rightAscension);
+    EXPECT_EQ(p0.declination, p1.declination);
   }
 }
 
