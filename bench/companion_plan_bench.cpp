@@ -162,8 +162,15 @@ BENCHMARK(BM_VisiblePlotSvgInProcess)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VisiblePlotPdfInProcess)->Unit(benchmark::kMicrosecond);
 
 // `plan` for every day of 2026 in-process, printed to /dev/null: twilight
-// and the sky at the middle of the morning and of the evening twilight.
+// and the sky at the middle of the morning and of the evening twilight; as
+// one command (`--days 365`, the interpolated spans shared by the days) and
+// as 365 commands of a day each.
 void BM_PlanYear(benchmark::State& state) {
+  bench::RunInProcess(state, QStringList{"plan", "--date", "2026-01-01", "--days", "365"} +
+                                 kPosition);
+  state.counters["days"] = 365;
+}
+void BM_PlanYearDayByDay(benchmark::State& state) {
   std::vector<QStringList> plans;
   for (QDate d(2026, 1, 1); d.year() == 2026; d = d.addDays(1)) {
     plans.push_back(QStringList{"plan", "--date", d.toString(Qt::ISODate)} + kPosition);
@@ -171,6 +178,7 @@ void BM_PlanYear(benchmark::State& state) {
   bench::RunCommandsInProcess(state, plans);
   state.counters["days"] = static_cast<double>(plans.size());
 }
+BENCHMARK(BM_PlanYearDayByDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The common options of the subcommands.
 #include "companion/common_options.h"
 
+#include <algorithm>
+
 #include "companion/planet_names.h"
 #include "companion/star_names.h"
 #include "cycle/almanac.h"
@@ -194,6 +196,23 @@ TParsed<TCommonInputs> ReadCommonOptions(const QCommandLineParser& parser,
     }
   }
   return Result::Value(inputs);
+}
+
+TParsed<int> ReadDaysOption(const QCommandLineParser& parser, int absent, int most) {
+  const TParsed<QString> text = SingleValue(parser, QStringLiteral("days"));
+  if (!text.Ok()) return TParsed<int>::Error(text.Message());
+  if (!parser.isSet(QStringLiteral("days"))) return TParsed<int>::Value(absent);
+  const QString& digits = text.Get();
+  const bool whole = !digits.isEmpty() && digits.size() <= 9 &&
+                     std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                       return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                     });
+  if (!whole) {
+    return TParsed<int>::Error(
+        QStringLiteral("--days: \"%1\" is not a whole number of days; give 1 to %2")
+            .arg(digits, QString::number(most)));
+  }
+  return TParsed<int>::Value(digits.toInt());
 }
 
 }  // namespace companion

@@ -61,6 +61,11 @@ TParsed<TPosition> ReadPositionOption(const QCommandLineParser& parser,
 TParsed<QString> SingleValue(const QCommandLineParser& parser,
                              const QString& name);
 
+// --days: a whole number of days, `absent` when the option is not given;
+// refused unless it is digits alone ("give 1 to <most>"), the range itself
+// being the caller's to check.
+TParsed<int> ReadDaysOption(const QCommandLineParser& parser, int absent, int most);
+
 }  // namespace companion
 
 #endif  // VELMOOR_COMPANION_COMMON_OPTIONS_H

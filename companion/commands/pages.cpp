@@ -46,24 +46,6 @@ TParsed<pages::Date> ReadFrom(const QCommandLineParser& parser,
   return TParsed<pages::Date>::Value({date.year, date.month, date.day});
 }
 
-// --days: a whole number of days, digits only; 3 when absent.
-TParsed<int> ReadDays(const QCommandLineParser& parser) {
-  const TParsed<QString> text = SingleValue(parser, QStringLiteral("days"));
-  if (!text.Ok()) return TParsed<int>::Error(text.Message());
-  if (!parser.isSet(QStringLiteral("days"))) return TParsed<int>::Value(pages::kRunLength);
-  const QString& digits = text.Get();
-  const bool whole = !digits.isEmpty() && digits.size() <= 9 &&
-                     std::all_of(digits.begin(), digits.end(), [](QChar c) {
-                       return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-                     });
-  if (!whole) {
-    return TParsed<int>::Error(
-        QStringLiteral("--days: \"%1\" is not a whole number of days; give 1 to %2")
-            .arg(digits, QString::number(pages::kMaxDays)));
-  }
-  return TParsed<int>::Value(digits.toInt());
-}
-
 // --tables: a comma-separated list of increments, corrections and polaris,
 // or all, or none; absent, all for a year or more and none for fewer days
 // (pages::DefaultTables).
@@ -150,7 +132,7 @@ int RunPages(const QStringList& arguments, TCommandContext& context) {
 
   const TParsed<pages::Date> from = ReadFrom(parser, context);
   if (!from.Ok()) return line.Fail(context, from.Message());
-  const TParsed<int> days = ReadDays(parser);
+  const TParsed<int> days = ReadDaysOption(parser, pages::kRunLength, pages::kMaxDays);
   if (!days.Ok()) return line.Fail(context, days.Message());
   const TParsed<pages::TableSelection> tables = ReadTables(parser, days.Get());
   if (!tables.Ok()) return line.Fail(context, tables.Message());

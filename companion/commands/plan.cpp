@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "companion/almanac_output.h"
+#include "companion/common_options.h"
 #include "companion/ephemeris_option.h"
 #include "companion/instant_options.h"
 #include "companion/sight_body.h"
@@ -200,6 +201,36 @@ QJsonObject Json(const TPlan& p) {
   return document;
 }
 
+// The plan of one day: twilight at the position, and the sky at the middle
+// of each twilight.
+TPlan PlanOfDay(const TCalendarDate& date, const TAssumedPosition& position,
+                const TEphemeris& ephemeris, const QString& sep) {
+  TPlan plan;
+  plan.sep = sep;
+  plan.ephemeris = ephemeris.Choice();
+  plan.date = date;
+  plan.latitude = position.latitude;
+  plan.longitude = position.longitude;
+  plan.zoneMinutes = ZoneMinutes(plan.longitude.Degrees());
+  // The instant of each twilight's middle is set when it is known.
+  const TAlmanacInputs base =
+      InputsAt(TInstant(), plan.latitude, plan.longitude, ephemeris.Source());
+  const phenomena::SunEvents sun = phenomena::SunEventsAt(
+      *base.ephemeris, {plan.date.year, plan.date.month, plan.date.day},
+      plan.latitude.Degrees() * kDegree, plan.longitude.Degrees() * kDegree, plan.zoneMinutes);
+  plan.twilights[0].name = QStringLiteral("Morning");
+  plan.twilights[0].nautical = sun.nauticalBegin;
+  plan.twilights[0].civil = sun.civilBegin;
+  plan.twilights[1].name = QStringLiteral("Evening");
+  plan.twilights[1].nautical = sun.nauticalEnd;
+  plan.twilights[1].civil = sun.civilEnd;
+  for (TTwilightPlan& t : plan.twilights) Fill(t, plan, base);
+  return plan;
+}
+
+// The most days one run plans, as the daily pages.
+constexpr int kMaxDays = 3700;
+
 }  // namespace
 
 int RunPlan(const QStringList& arguments, TCommandContext& context) {
@@ -215,12 +246,16 @@ int RunPlan(const QStringList& arguments, TCommandContext& context) {
           "best pair (crossing nearest 90°).  Twilight: the Sun's centre 6° and\n"
           "12° below the horizon, by the root searches of the daily pages.  Times\n"
           "are UT1 (see --dut1); the third line of the text and \"ephemeris\" in\n"
-          "JSON name the ephemeris that placed the bodies."));
+          "JSON name the ephemeris that placed the bodies.  --days N plans N days\n"
+          "from --date (1 to 3700, up to 2050-12-31), one after another in text\n"
+          "and one JSON document a line (a single day: one indented document)."));
   QCommandLineParser& parser = line.Parser();
   AddInstantOptions(parser, false);
   AddAssumedPositionOptions(parser);
   AddEphemerisOptions(parser, TDut1Option::kTaken);
   AddTextOrJsonOption(parser);
+  parser.addOption({QStringLiteral("days"), QStringLiteral("Days to plan from --date (1 when absent)."),
+                    QStringLiteral("N")});
   if (const auto done = line.Parse(arguments, context)) return *done;
   const TParsed<TCalendarDate> date =
       ReadDateOption(parser, QStringLiteral("give the day to plan"));
@@ -232,36 +267,37 @@ int RunPlan(const QStringList& arguments, TCommandContext& context) {
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
 
-  // The searches for the Sun's twilight, rising, setting and meridian
-  // passage place it at many instants of a day or two: from the precise
-  // ephemeris interpolated over spans of days (the same places within
-  // 1e-6'), the other bodies exactly.
-  const TEphemeris ephemeris(choice.Get(), TInterpolation::kSun);
-  TPlan plan;
-  plan.sep = QString::fromStdString(context.decimalSeparator);
-  plan.ephemeris = choice.Get();
-  plan.date = date.Get();
-  plan.latitude = position.Get().latitude;
-  plan.longitude = position.Get().longitude;
-  plan.zoneMinutes = ZoneMinutes(plan.longitude.Degrees());
-  // The instant of each twilight's middle is set when it is known.
-  const TAlmanacInputs base =
-      InputsAt(TInstant(), plan.latitude, plan.longitude, ephemeris.Source());
-  const phenomena::SunEvents sun = phenomena::SunEventsAt(
-      *base.ephemeris, {plan.date.year, plan.date.month, plan.date.day},
-      plan.latitude.Degrees() * kDegree, plan.longitude.Degrees() * kDegree, plan.zoneMinutes);
-  plan.twilights[0].name = QStringLiteral("Morning");
-  plan.twilights[0].nautical = sun.nauticalBegin;
-  plan.twilights[0].civil = sun.civilBegin;
-  plan.twilights[1].name = QStringLiteral("Evening");
-  plan.twilights[1].nautical = sun.nauticalEnd;
-  plan.twilights[1].civil = sun.civilEnd;
-  for (TTwilightPlan& t : plan.twilights) Fill(t, plan, base);
+  const TParsed<int> days = ReadDaysOption(parser, 1, kMaxDays);
+  if (!days.Ok()) return line.Fail(context, days.Message());
+  const phenomena::Date first{date.Get().year, date.Get().month, date.Get().day};
+  if (days.Get() < 1 || days.Get() > kMaxDays ||
+      phenomena::AddDays(first, days.Get() - 1).year > astro::kLastYear) {
+    return line.Fail(context, QStringLiteral("--days: %1 days from %2 go past 2050-12-31 or are "
+                                             "none; give 1 to %3 days that end by then")
+                                  .arg(days.Get())
+                                  .arg(DateText(date.Get()))
+                                  .arg(kMaxDays));
+  }
 
-  if (format.Get() == TFormat::kJson) {
-    context.out << QJsonDocument(Json(plan)).toJson(QJsonDocument::Indented);
-  } else {
-    WriteText(context.out, plan);
+  // The searches for the Sun's twilight place it at many instants of a day
+  // or two: from the precise ephemeris interpolated over spans of days (the
+  // same places within 1e-6').  For one day, the sky at the twilights is
+  // placed exactly; for many, the spans serve every day, the Moon, the
+  // planets and the stars interpolated too.
+  const TEphemeris ephemeris(choice.Get(), days.Get() == 1 ? TInterpolation::kSun
+                                                           : TInterpolation::kBodiesAndStars);
+  const QString sep = QString::fromStdString(context.decimalSeparator);
+  for (int d = 0; d < days.Get(); ++d) {
+    const phenomena::Date day = phenomena::AddDays(first, d);
+    const TPlan plan = PlanOfDay({day.year, day.month, day.day}, position.Get(), ephemeris, sep);
+    if (format.Get() == TFormat::kJson) {
+      context.out << QJsonDocument(Json(plan)).toJson(
+          days.Get() == 1 ? QJsonDocument::Indented : QJsonDocument::Compact);
+      if (days.Get() > 1) context.out << '\n';
+    } else {
+      if (d > 0) context.out << '\n';
+      WriteText(context.out, plan);
+    }
   }
   context.out.flush();
   return kExitOk;

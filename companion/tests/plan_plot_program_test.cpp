@@ -35,6 +35,7 @@ class PlanPlotProgramTest : public QObject {
   void polarisAgainstSwissEphemeris();
   void identifyFindsTheStarAndSaysWhenNone();
   void planChoosesFromTheBodiesItLists();
+  void planOfManyDaysIsEachDaysPlan();
 };
 
 namespace {
@@ -109,6 +110,14 @@ void PlanPlotProgramTest::refusals_data() {
   QTest::newRow("plan without a date") << (QStringList{"plan"} + kPosition) << "--date is missing";
   QTest::newRow("plan without a position") << QStringList{"plan", "--date", "2026-03-05"}
                                            << "--lat is missing";
+  QTest::newRow("plan, days past 2050")
+      << (QStringList{"plan", "--date", "2050-12-30", "--days", "3"} + kPosition)
+      << "go past 2050-12-31";
+  QTest::newRow("plan, no days") << (QStringList{"plan", "--date", "2026-03-05", "--days", "0"} + kPosition)
+                                 << "--days: 0 days";
+  QTest::newRow("plan, days not a number")
+      << (QStringList{"plan", "--date", "2026-03-05", "--days", "3d"} + kPosition)
+      << "not a whole number of days";
   QTest::newRow("plan, csv") << (QStringList{"plan", "--date", "2026-03-05", "--format", "csv"} + kPosition)
                              << "--format";
   QTest::newRow("identify, bearing 400")
@@ -342,6 +351,47 @@ void PlanPlotProgramTest::planChoosesFromTheBodiesItLists() {
     }
     const double sun = t.toObject().value("sunAltitude").toDouble();
     QVERIFY2(sun < -8.5 && sun > -9.5, qPrintable(QString::number(sun)));
+  }
+}
+
+// Whether two JSON values are the same but for numbers within `tolerance`.
+bool SameWithin(const QJsonValue& a, const QJsonValue& b, double tolerance) {
+  if (a.isDouble() && b.isDouble()) return std::fabs(a.toDouble() - b.toDouble()) <= tolerance;
+  if (a.isArray() && b.isArray()) {
+    const QJsonArray x = a.toArray(), y = b.toArray();
+    if (x.size() != y.size()) return false;
+    for (int i = 0; i < x.size(); ++i) {
+      if (!SameWithin(x[i], y[i], tolerance)) return false;
+    }
+    return true;
+  }
+  if (a.isObject() && b.isObject()) {
+    const QJsonObject x = a.toObject(), y = b.toObject();
+    if (x.keys() != y.keys()) return false;
+    for (const QString& k : x.keys()) {
+      if (!SameWithin(x[k], y[k], tolerance)) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
+
+// A run of days (one JSON document a line, the spans of the interpolated
+// ephemeris shared by the days) plans each day as a run of that day alone
+// does: the same twilight, the same bodies and texts, the numbers within
+// 1e-7 degree (the interpolation follows the exact places within 1e-6').
+void PlanPlotProgramTest::planOfManyDaysIsEachDaysPlan() {
+  const TRun run = Run(QStringList{"plan", "--date", "2026-12-30", "--days", "3", "--format",
+                                   "json"} + kPosition);
+  QCOMPARE(run.status, 0);
+  const QList<QByteArray> lines = run.out.trimmed().split('\n');
+  QCOMPARE(lines.size(), 3);
+  const char* const dates[] = {"2026-12-30", "2026-12-31", "2027-01-01"};
+  for (int d = 0; d < 3; ++d) {
+    const QJsonObject many = QJsonDocument::fromJson(lines[d]).object();
+    const QJsonObject alone = Json(QStringList{"plan", "--date", dates[d]} + kPosition);
+    QCOMPARE(many.value("inputs").toObject().value("date").toString(), QString(dates[d]));
+    QVERIFY2(SameWithin(many, alone, 1e-7), lines[d].constData());
   }
 }
 
