@@ -12,11 +12,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "almanac_run.h"
+
 #include <cmath>
 
-#ifndef VELMOOR_ALMANAC_PROGRAM
-#error "VELMOOR_ALMANAC_PROGRAM must name the built program"
-#endif
 
 class EphemerisProgramTest : public QObject {
   Q_OBJECT
@@ -37,27 +36,8 @@ class EphemerisProgramTest : public QObject {
 
 namespace {
 
-struct TRun {
-  int status = -1;  // -1: did not finish normally
-  QString out;
-  QString err;
-};
-
-TRun Run(const QStringList& arguments, const QByteArray& input = QByteArray()) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(VELMOOR_ALMANAC_PROGRAM), arguments);
-  process.write(input);
-  process.closeWriteChannel();
-  TRun run;
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
-  run.status = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
+using almanac_test::Run;
+using almanac_test::TRun;
 
 // swetest's standard output for the arguments, on the DE431 files.
 QStringList Swetest(const QStringList& arguments) {

@@ -17,14 +17,12 @@
 #include <cmath>
 #include <tuple>
 
+#include "almanac_run.h"
 #include "companion/almanac_output.h"
 #include "companion/sight_body.h"
 #include "companion/star_names.h"
 #include "ephemeris/precise_source.h"
 
-#ifndef VELMOOR_ALMANAC_PROGRAM
-#error "VELMOOR_ALMANAC_PROGRAM must name the built program"
-#endif
 
 class SightProgramTest : public QObject {
   Q_OBJECT
@@ -42,29 +40,8 @@ class SightProgramTest : public QObject {
 
 namespace {
 
-struct TRun {
-  int status = -1;
-  QString out;
-  QString err;
-};
-
-TRun Run(const QStringList& arguments, const QByteArray& input = QByteArray()) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(VELMOOR_ALMANAC_PROGRAM), arguments);
-  process.write(input);
-  process.closeWriteChannel();
-  TRun run;
-  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-    return run;
-  }
-  run.status = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
+using almanac_test::Run;
+using almanac_test::TRun;
 
 // The evening of 2026-03-05 off Plymouth.
 const QString kDate = QStringLiteral("2026-03-05");
