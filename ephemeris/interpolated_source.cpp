@@ -2,6 +2,7 @@
 #include "ephemeris/interpolated_source.h"
 
 #include <cmath>
+#include <set>
 
 #include "astro/astrproc.h"
 #include "ephemeris/precise_stars.h"
@@ -154,6 +155,20 @@ Instant InstantFromJ2000(double days) {
   return t;
 }
 
+long SpanIndex(double days) { return static_cast<long>(std::floor(days / kSpanDays)); }
+
+bool InterpolationPays(const std::vector<Instant>& instants) {
+  if (instants.size() < kPlacesPerSpan) return false;
+  std::set<long> spans;
+  for (const Instant& t : instants) {
+    const double days = DaysFromJ2000(t);
+    if (!OnTheAxis(days)) return false;
+    spans.insert(SpanIndex(days));
+    if (instants.size() < kPlacesPerSpan * spans.size()) return false;
+  }
+  return true;
+}
+
 InterpolatedSource::InterpolatedSource(const Source& exact, Bodies bodies)
     : exact_(exact), bodies_(bodies) {}
 
@@ -215,7 +230,7 @@ double InterpolatedSource::DaysOf(const Instant& t) const {
 }
 
 const InterpolatedSource::Span& InterpolatedSource::SpanAt(double days) const {
-  const long key = static_cast<long>(std::floor(days / kSpanDays));
+  const long key = SpanIndex(days);
   if (lastSpan_ != nullptr && key == lastKey_) return *lastSpan_;
   const auto found = spans_.find(key);
   if (found != spans_.end()) {

@@ -60,6 +60,7 @@
 
 #include <array>
 #include <map>
+#include <cstddef>
 #include <vector>
 
 #include "ephemeris/source.h"
@@ -82,6 +83,16 @@ double DaysFromJ2000(const Instant& t);
 // The instant `days` days of UT after J2000.0, as a calendar date and a
 // time of day.
 Instant InstantFromJ2000(double days);
+
+// The index of the span of kSpanDays that holds an instant `days` days of
+// UT after J2000.0 (span k runs from k kSpanDays to (k + 1) kSpanDays).
+long SpanIndex(double days);
+
+// Whether interpolation pays for placing the bodies at `instants`: at least
+// kPlacesPerSpan of them in each span they fall in, since fitting a span
+// costs kNodes exact places of every body.
+constexpr std::size_t kPlacesPerSpan = 64;
+bool InterpolationPays(const std::vector<Instant>& instants);
 
 // What an InterpolatedSource interpolates besides Aries, the Sun and the
 // equation of time.

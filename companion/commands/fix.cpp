@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <vector>
 
 #include "astro/astrproc.h"
@@ -279,23 +278,16 @@ drawing::TPlottingSheet SheetModel(const TFixReport& r,
   return m;
 }
 
-// Whether the sights are at least kSightsPerSpan to each span of the
-// interpolated ephemeris they fall in: only then does fitting the spans
-// (twelve exact places of every body each) cost less than placing every
-// sight exactly.
-bool ManySightsPerSpan(const std::vector<sight::SightRecord>& records) {
-  constexpr std::size_t kSightsPerSpan = 64;
-  if (records.size() < kSightsPerSpan) return false;
-  std::set<long> spans;
+// The instants of the sights.
+std::vector<ephemeris::Instant> InstantsOf(const std::vector<sight::SightRecord>& records) {
+  std::vector<ephemeris::Instant> instants;
+  instants.reserve(records.size());
   for (const sight::SightRecord& r : records) {
-    const double days = ephemeris::DaysFromJ2000(
-        {static_cast<long double>(r.year), static_cast<long double>(r.month),
-         static_cast<long double>(r.day), static_cast<long double>(r.hour),
-         static_cast<long double>(r.minute), static_cast<long double>(r.second)});
-    spans.insert(static_cast<long>(std::floor(days / ephemeris::kSpanDays)));
-    if (records.size() < kSightsPerSpan * spans.size()) return false;
+    instants.push_back({static_cast<long double>(r.year), static_cast<long double>(r.month),
+                        static_cast<long double>(r.day), static_cast<long double>(r.hour),
+                        static_cast<long double>(r.minute), static_cast<long double>(r.second)});
   }
-  return true;
+  return instants;
 }
 
 }  // namespace
@@ -382,7 +374,7 @@ int RunFix(const QStringList& arguments, TCommandContext& context) {
   // A long list taken over few days (a passage's log) is placed from the
   // precise ephemeris interpolated over spans of days, the stars too: the
   // same places within 1e-6', at a small part of the cost.
-  const TEphemeris ephemeris(choice.Get(), ManySightsPerSpan(records)
+  const TEphemeris ephemeris(choice.Get(), ephemeris::InterpolationPays(InstantsOf(records))
                                                ? TInterpolation::kBodiesAndStars
                                                : TInterpolation::kNone);
 

@@ -143,10 +143,7 @@ int RunNoon(const QStringList& arguments, TCommandContext& context) {
   const TParsed<TFormat> format = ReadTextOrJson(parser);
   if (!format.Ok()) return line.Fail(context, format.Message());
 
-  // The searches for the Sun's twilight, rising, setting and meridian
-  // passage place it at many instants of a day or two: from the precise
-  // ephemeris interpolated over spans of days (the same places within
-  // 1e-6'), the other bodies exactly.
+  // The Sun's events searched on the interpolated Sun (TInterpolation::kSun).
   const TEphemeris ephemeris(choice.Get(), TInterpolation::kSun);
   const QString sep = QString::fromStdString(context.decimalSeparator);
   const double latitude = position.Get().latitude.Degrees() * kDegree;

@@ -119,6 +119,16 @@ class TPicture {
   std::vector<TPrimitive> FPrimitives;
 };
 
+// The page of a plot (the plotting sheet, the sky chart): 1000 by 1150
+// units, 190 mm wide on paper.
+constexpr double kPlotWidth = 1000;
+constexpr double kPlotHeight = 1150;
+constexpr double kPlotWidthMillimetres = 190;
+inline TPicture PlotPage() {
+  return TPicture(kPlotWidth, kPlotHeight, kPlotWidthMillimetres,
+                  kPlotWidthMillimetres * kPlotHeight / kPlotWidth);
+}
+
 // The width of `text` set in `font`, units (helvetica_metrics.h).
 double TextWidth(const QString& text, const TFont& font);
 // Height of the font's letters above the baseline and depth below it

@@ -14,10 +14,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// The page: 1000 units wide, 190 mm on paper.
-constexpr double kWidth = 1000;
-constexpr double kHeight = 1150;
-constexpr double kWidthMillimetres = 190;
 
 constexpr int kGraticuleGrey = 150;
 constexpr int kCockedHatGrey = 205;
@@ -45,11 +41,11 @@ void LabelOnWhite(TPicture& picture, const QPointF& at, const QString& text, con
 }  // namespace
 
 TPicture PlottingSheetPicture(const TPlottingSheet& m) {
-  TPicture p(kWidth, kHeight, kWidthMillimetres, kWidthMillimetres * kHeight / kWidth);
+  TPicture p = PlotPage();
   if (!m.title.isEmpty()) p.SetTitle(m.title.front());
   const navigation::PlottingSheet& s = m.sheet;
   const double margin = 95;
-  const double side = kWidth - 2 * margin;
+  const double side = kPlotWidth - 2 * margin;
   const double top = 150;
   const QRectF square(margin, top, side, side);
   const QPointF centre = square.center();

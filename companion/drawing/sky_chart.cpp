@@ -13,10 +13,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// The page: 1000 units wide, 190 mm on paper.
-constexpr double kWidth = 1000;
-constexpr double kHeight = 1150;
-constexpr double kWidthMillimetres = 190;
 
 constexpr int kRingGrey = 140;
 constexpr int kRingLabelGrey = 90;
@@ -53,10 +49,10 @@ void Moon(TPicture& p, const QPointF& c, double r, const navigation::MoonPhase& 
 }  // namespace
 
 TPicture SkyChartPicture(const TSkyChart& m) {
-  TPicture p(kWidth, kHeight, kWidthMillimetres, kWidthMillimetres * kHeight / kWidth);
+  TPicture p = PlotPage();
   if (!m.title.isEmpty()) p.SetTitle(m.title.front());
   const double radius = 385;
-  const QPointF centre(kWidth / 2, 185 + radius);
+  const QPointF centre(kPlotWidth / 2, 185 + radius);
   const auto at = [&](const navigation::ChartPoint& q) {
     return QPointF(centre.x() + q.x * radius, centre.y() - q.y * radius);
   };
@@ -105,7 +101,7 @@ TPicture SkyChartPicture(const TSkyChart& m) {
   // Each name where it overlaps no name placed before it, no mark and no
   // azimuth (to the right, left, above or below its mark) and lies on the
   // page, the brightest first.
-  const QRectF page(0, 0, kWidth, kHeight);
+  const QRectF page(0, 0, kPlotWidth, kPlotHeight);
   for (const TSkyMark* mark : order) {
     const double r = std::max(mark->radius * radius, mark->kind == TSkyMarkKind::kStar ? 0.0 : 18);
     taken.push_back(QRectF(at(mark->at) - QPointF(r, r), QSizeF(2 * r, 2 * r)));
@@ -138,7 +134,7 @@ TPicture SkyChartPicture(const TSkyChart& m) {
     double least = -1;
     for (const QPointF& corner : corners) {
       const QRectF candidate(corner, size);
-      double overlap = page.contains(candidate) ? 0 : kWidth * kHeight;
+      double overlap = page.contains(candidate) ? 0 : kPlotWidth * kPlotHeight;
       for (const QRectF& t : taken) {
         if (!t.intersects(candidate) || t.contains(c)) continue;
         const QRectF common = t.intersected(candidate);

@@ -174,6 +174,27 @@ TEST(InterpolatedSource, PassesOnWhatItDoesNotInterpolate) {
   }
 }
 
+// Interpolation pays from kPlacesPerSpan places in each span they fall in.
+TEST(InterpolationPays, FromSixtyFourPlacesASpan) {
+  // Day 16000 from J2000.0 (2043-10-22) begins span 4000; `count` instants
+  // half a day into `spans` consecutive spans, a few seconds apart.
+  const double start = 16000;
+  const auto within = [&](int count, int spans) {
+    std::vector<Instant> instants;
+    for (int i = 0; i < count; ++i) {
+      instants.push_back(InstantFromJ2000(start + kSpanDays * (i % spans) + 0.5 + i * 1e-4));
+    }
+    return instants;
+  };
+  EXPECT_FALSE(InterpolationPays(within(63, 1)));
+  EXPECT_TRUE(InterpolationPays(within(64, 1)));
+  EXPECT_TRUE(InterpolationPays(within(128, 2)));
+  EXPECT_FALSE(InterpolationPays(within(128, 3)));
+  std::vector<Instant> notADate = within(100, 1);
+  notADate.back().year = std::numeric_limits<long double>::quiet_NaN();
+  EXPECT_FALSE(InterpolationPays(notADate));
+}
+
 // The window's classic theories take Delta T, the mean sidereal time and
 // the nutation of the sidereal time at 0h of the date, so their places step
 // by a few milliseconds of time at each midnight (Aries by about 0.001',
