@@ -78,6 +78,34 @@ double PolarisTableLatitude(double ho, double dec, double lha) {
   return ho - p * std::cos(lha) + p / 2 * std::sin(p) * sinH * sinH * std::tan(ho);
 }
 
+namespace {
+
+constexpr double kArcminute = kHalfPi / 5400;
+
+// (p0 / 2) sin p0 sin^2 h, minutes of arc: the second-order term of the
+// Polaris tables without its tan(latitude).
+double SecondOrder(double h, double p0Arcmin) {
+  const double sinH = std::sin(h);
+  return p0Arcmin / 2 * std::sin(p0Arcmin * kArcminute) * sinH * sinH;
+}
+
+// tan 50 deg, where the tables split tan(latitude) between a0 and a1.
+const double kTan50 = std::tan(50 * kHalfPi / 90);
+
+}  // namespace
+
+double PolarisA0(double h, double p0Arcmin) {
+  return 58.8 - p0Arcmin * std::cos(h) + SecondOrder(h, p0Arcmin) * kTan50;
+}
+
+double PolarisA1(double h, double p0Arcmin, double latitude) {
+  return 0.6 + SecondOrder(h, p0Arcmin) * (std::tan(latitude) - kTan50);
+}
+
+double PolarisA2(double h, double p0Arcmin, double pArcmin, double shaMinusSha0) {
+  return 0.6 - (pArcmin - p0Arcmin) * std::cos(h) + p0Arcmin * std::sin(h) * shaMinusSha0;
+}
+
 Amplitude AmplitudeOf(double dec, double latitude) {
   Amplitude a;
   if (!Finite(dec) || !Finite(latitude)) return a;

@@ -66,6 +66,20 @@ LatitudeResult LatitudeByPolaris(double ho, double dec, double lha);
 // taken as ho.  Good to about 0.1' for Polaris; for checks and the tables.
 double PolarisTableLatitude(double ho, double dec, double lha);
 
+// The three terms of the Nautical Almanac's Polaris tables, minutes of arc,
+// from the same approximation with tan(latitude) split at 50 degrees, so
+// that latitude = ho - 1 deg + a0 + a1 + a2, each term kept positive by its
+// constant:
+//   a0 = 58.8' - p0 cos h + (p0 / 2) sin p0 sin^2 h tan 50 deg,
+//   a1 = 0.6' + (p0 / 2) sin p0 sin^2 h (tan latitude - tan 50 deg),
+//   a2 = 0.6' - (p - p0) cos h + p0 sin h (SHA - SHA0),
+// p0 and SHA0 the mean polar distance (minutes of arc) and SHA of Polaris
+// over the year, p and SHA those of the month, h = LHA Aries + SHA0, the
+// hour angle of the mean Polaris (radians).
+double PolarisA0(double h, double p0Arcmin);
+double PolarisA1(double h, double p0Arcmin, double latitude);
+double PolarisA2(double h, double p0Arcmin, double pArcmin, double shaMinusSha0);
+
 // Amplitude of a body of declination dec at theoretical rising or setting
 // (its centre on the celestial horizon) seen from latitude: the angle from
 // the prime vertical toward the pole of the declination's name,

@@ -7,6 +7,7 @@
 #include "astro/altitude_corrections.h"
 #include "astro/astrproc.h"
 #include "astro/constants.h"
+#include "navigation/meridian.h"
 
 namespace pages {
 
@@ -204,46 +205,33 @@ PolarisTables BuildPolarisTables(const ephemeris::Source& ephemeris, int year) {
   long shaTenths = RoundTenths(std::fmod(sha0 + 4 * astro::kPi, 2 * astro::kPi) / kArcminute);
   t.sha = shaTenths % 216000;
 
-  const double halfPSinP = p0 / 2 * std::sin(p0 * kArcminute);  // minutes of arc
-  const double tan50 = std::tan(50 * kDegree);
   const auto h0 = [&](double lhaAriesDegrees) { return lhaAriesDegrees * kDegree + sha0; };
-  for (int lha = 0; lha <= 360; ++lha) {
-    const double h = h0(lha);
-    t.a0.push_back(RoundTenths(58.8 - p0 * std::cos(h) +
-                               halfPSinP * std::sin(h) * std::sin(h) * tan50));
-  }
+  for (int lha = 0; lha <= 360; ++lha) t.a0.push_back(RoundTenths(navigation::PolarisA0(h0(lha), p0)));
   t.a1Latitudes = {0, 10, 20, 30, 40, 45, 50, 55, 60, 62, 64, 66, 68};
   for (int lat : t.a1Latitudes) {
     std::vector<Tenths> row;
     for (int band = 0; band < 36; ++band) {
-      const double h = h0(band * 10 + 5);
-      row.push_back(RoundTenths(0.6 + halfPSinP * std::sin(h) * std::sin(h) *
-                                          (std::tan(lat * kDegree) - tan50)));
+      row.push_back(RoundTenths(navigation::PolarisA1(h0(band * 10 + 5), p0, lat * kDegree)));
     }
     t.a1.push_back(row);
   }
   for (int m = 0; m < 12; ++m) {
     std::vector<Tenths> row;
     for (int band = 0; band < 36; ++band) {
-      const double h = h0(band * 10 + 5);
-      row.push_back(RoundTenths(0.6 - (p[m] - p0) * std::cos(h) +
-                                p0 * std::sin(h) * (sha[m] - sha0)));
+      row.push_back(
+          RoundTenths(navigation::PolarisA2(h0(band * 10 + 5), p0, p[m], sha[m] - sha0)));
     }
     t.a2.push_back(row);
   }
+  // The true azimuth of the mean Polaris, from north, east positive.
   t.azimuthLatitudes = {0, 20, 40, 50, 55, 60, 65};
   const double dec = 90 * kDegree - p0 * kArcminute;
   for (int lat : t.azimuthLatitudes) {
-    const double phi = lat * kDegree;
     std::vector<int> row;
     for (int band = 0; band < 36; ++band) {
-      const double h = h0(band * 10 + 5);
-      // Azimuth from north, east positive, of a star at hour angle h
-      // (westward): tan Z = -sin h cos d / (cos phi sin d - sin phi cos d cos h).
-      const double z = std::atan2(-std::sin(h) * std::cos(dec),
-                                  std::cos(phi) * std::sin(dec) -
-                                      std::sin(phi) * std::cos(dec) * std::cos(h));
-      row.push_back(static_cast<int>(std::lround(z / kDegree * 10)));
+      double altitude = 0, azimuth = 0;
+      astro::AltitudeAzimuthRadians(h0(band * 10 + 5), dec, lat * kDegree, 0, altitude, azimuth);
+      row.push_back(static_cast<int>(std::lround(std::remainder(azimuth, 2 * astro::kPi) / kDegree * 10)));
     }
     t.azimuth.push_back(row);
   }
