@@ -51,4 +51,36 @@ Event MeridianPassage(const Track& track, Transit transit,
   return {State::kNoEvent, 0};
 }
 
+Event MeridianPassageAt(const ephemeris::Source& ephemeris, Body body, const Date& date,
+                        long double longitude, Transit transit, long double zoneMinutes) {
+  const long double dayStart = -zoneMinutes;
+  const Track track(ephemeris, body, date, dayStart - 2 * kStepMinutes,
+                    dayStart + 2 * kMinutesPerDay + 2 * kStepMinutes, longitude);
+  return MeridianPassage(track, transit, dayStart);
+}
+
+Event StarMeridianPassageAt(const ephemeris::Source& ephemeris, int star, const Date& date,
+                            long double longitude, Transit transit, long double zoneMinutes) {
+  const long double dayStart = -zoneMinutes;
+  const double rate = 2 * astro::kPi / 1436.0682;  // radians of hour angle a minute
+  const double target = transit == Transit::kUpper ? 0 : astro::kPi;
+  const auto lha = [&](double minutes) {
+    const ephemeris::Instant at = InstantAt(date, minutes);
+    const ephemeris::StarPlace p = ephemeris.Star(star, at);
+    return static_cast<double>(
+               ephemeris::GreenwichHourAngle(ephemeris.AriesGha(at), p.rightAscension)) +
+           static_cast<double>(longitude);
+  };
+  double minutes = static_cast<double>(dayStart);
+  for (int i = 0; i < 4; ++i) {
+    double ahead = std::fmod(target - lha(minutes), 2 * astro::kPi);
+    if (i == 0 && ahead < 0) ahead += 2 * astro::kPi;
+    if (i > 0) ahead = std::remainder(target - lha(minutes), 2 * astro::kPi);
+    minutes += ahead / rate;
+  }
+  if (!std::isfinite(minutes)) return {State::kNoEvent, 0};
+  const long double m = minutes - dayStart;
+  return {m < kMinutesPerDay ? State::kEvent : State::kFollowingDay, m};
+}
+
 }  // namespace phenomena

@@ -314,6 +314,14 @@ MoonEvents MoonEventsAt(const ephemeris::Source& ephemeris, const Date& date,
                         long double latitude, long double longitude,
                         long double zoneMinutes = 0);
 
+// The Sun's theoretical rising and setting, its centre on the celestial
+// horizon (0 degrees of geocentric altitude: no refraction, semi-diameter
+// or dip; the instants of an amplitude), on the day from 0h of the zone
+// time `zoneMinutes` ahead of GMT; times in minutes after that 0h.
+RiseSet TheoreticalSunRiseSet(const ephemeris::Source& ephemeris, const Date& date,
+                              long double latitude, long double longitude,
+                              long double zoneMinutes = 0);
+
 // ---------------------------------------------------------------------------
 // Meridian passage
 
@@ -326,6 +334,23 @@ enum class Transit { kUpper, kLower };
 // later each day).  The track must cover the day and the following day.
 Event MeridianPassage(const Track& track, Transit transit,
                       long double dayStart);
+
+// The same for one body, date and meridian, the day from 0h of the zone
+// time `zoneMinutes` ahead of GMT; minutes after that 0h.
+Event MeridianPassageAt(const ephemeris::Source& ephemeris, Body body, const Date& date,
+                        long double longitude, Transit transit,
+                        long double zoneMinutes = 0);
+
+// The first upper or lower meridian passage of navigational star `star`
+// (catalogue index) at `longitude` from 0h of the zone time `zoneMinutes`
+// ahead of GMT on `date`; minutes after that 0h, kEvent when it falls on
+// that day, else kFollowingDay (a star passes once a sidereal day, 1436.07
+// minutes, so a day may hold a second passage, never none).  Found by
+// stepping the local hour angle at the sidereal rate and refining it on the
+// ephemeris's sidereal time and the star's place, four steps.
+Event StarMeridianPassageAt(const ephemeris::Source& ephemeris, int star, const Date& date,
+                            long double longitude, Transit transit,
+                            long double zoneMinutes = 0);
 
 // ---------------------------------------------------------------------------
 // The Moon's age and phase

@@ -228,4 +228,13 @@ MoonEvents MoonEventsAt(const ephemeris::Source& ephemeris, const Date& date,
   return MoonEventsOn(moon, latitude, dayStart);
 }
 
+RiseSet TheoreticalSunRiseSet(const ephemeris::Source& ephemeris, const Date& date,
+                              long double latitude, long double longitude,
+                              long double zoneMinutes) {
+  const long double dayStart = -zoneMinutes;
+  const Track sun(ephemeris, Body::kSun, date, dayStart - 2 * kStepMinutes,
+                  dayStart + 2 * kMinutesPerDay + 2 * kStepMinutes, longitude);
+  return FindRiseSet(sun, Horizon{0, 0}, latitude, dayStart);
+}
+
 }  // namespace phenomena

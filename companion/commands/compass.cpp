@@ -151,12 +151,8 @@ int RunCompass(const QStringList& arguments, TCommandContext& context) {
   const double longitude = position.Get().longitude.Degrees() * kDegree;
   const int zone = ZoneMinutes(position.Get().longitude.Degrees());
   const phenomena::Date day{date.Get().year, date.Get().month, date.Get().day};
-  const phenomena::Track track(ephemeris.Source(), phenomena::Body::kSun, day,
-                               -zone - 2 * phenomena::kStepMinutes,
-                               -zone + 2 * phenomena::kMinutesPerDay + 2 * phenomena::kStepMinutes,
-                               longitude);
   const phenomena::RiseSet riseSet =
-      phenomena::FindRiseSet(track, phenomena::Horizon{0, 0}, latitude, -zone);
+      phenomena::TheoreticalSunRiseSet(ephemeris.Source(), day, latitude, longitude, zone);
   TSunOnHorizon events[2];
   const phenomena::Event* found[2] = {&riseSet.rise, &riseSet.set};
   for (int i = 0; i < 2; ++i) {

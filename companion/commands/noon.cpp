@@ -41,39 +41,19 @@ double PassageMinutes(const ephemeris::Source& ephemeris, const TSightBody& body
   const phenomena::Date d{date.year, date.month, date.day};
   const phenomena::Transit t = transit == navigation::Transit::kUpper ? phenomena::Transit::kUpper
                                                                       : phenomena::Transit::kLower;
+  phenomena::Event e;
   if (body.kind == astro::Body::kStar) {
-    // A star's local hour angle grows by a turn in a sidereal day: from the
-    // hour angle at the start of the day, the passage, refined on the
-    // ephemeris's sidereal time.
-    const double rate = 2 * kPi / 1436.0682;  // radians per minute
-    const double target = transit == navigation::Transit::kUpper ? 0 : kPi;
-    const auto lha = [&](double minutes) {
-      const ephemeris::Instant at = phenomena::InstantAt(d, minutes);
-      const ephemeris::StarPlace p = ephemeris.Star(body.star, at);
-      return static_cast<double>(ephemeris::GreenwichHourAngle(ephemeris.AriesGha(at),
-                                                               p.rightAscension)) + longitude;
-    };
-    double minutes = dayStart;
-    for (int i = 0; i < 4; ++i) {
-      double ahead = std::fmod(target - lha(minutes), 2 * kPi);
-      if (i == 0 && ahead < 0) ahead += 2 * kPi;
-      if (i > 0) ahead = std::remainder(target - lha(minutes), 2 * kPi);
-      minutes += ahead / rate;
+    e = phenomena::StarMeridianPassageAt(ephemeris, body.star, d, longitude, t, -dayStart);
+  } else {
+    phenomena::Body which = phenomena::Body::kSun;
+    if (body.kind == astro::Body::kMoon) which = phenomena::Body::kMoon;
+    if (body.kind == astro::Body::kPlanet) {
+      const phenomena::Body planets[] = {phenomena::Body::kVenus, phenomena::Body::kMars,
+                                         phenomena::Body::kJupiter, phenomena::Body::kSaturn};
+      which = planets[static_cast<int>(body.planet)];
     }
-    return minutes;
+    e = phenomena::MeridianPassageAt(ephemeris, which, d, longitude, t, -dayStart);
   }
-  phenomena::Body which = phenomena::Body::kSun;
-  if (body.kind == astro::Body::kMoon) which = phenomena::Body::kMoon;
-  if (body.kind == astro::Body::kPlanet) {
-    const phenomena::Body planets[] = {phenomena::Body::kVenus, phenomena::Body::kMars,
-                                       phenomena::Body::kJupiter, phenomena::Body::kSaturn};
-    which = planets[static_cast<int>(body.planet)];
-  }
-  const phenomena::Track track(ephemeris, which, d, dayStart - 2 * phenomena::kStepMinutes,
-                               dayStart + 2 * phenomena::kMinutesPerDay +
-                                   2 * phenomena::kStepMinutes,
-                               longitude);
-  const phenomena::Event e = phenomena::MeridianPassage(track, t, dayStart);
   if (e.state != phenomena::State::kEvent) return NAN;
   return dayStart + static_cast<double>(e.minutes);
 }

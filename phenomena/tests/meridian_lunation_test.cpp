@@ -1,13 +1,16 @@
 // Meridian passage, the Moon's age and its illuminated fraction, against the
-// equation of time and the published instants of the Moon's phases.
+// equation of time, the Swiss Ephemeris and the published instants of the
+// Moon's phases.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "astro/astrproc.h"
 #include "ephemeris/interpolated_source.h"
 #include "ephemeris/precise_source.h"
 #include "phenomena/phenomena.h"
+#include "stars/stars.h"
 
 using namespace phenomena;
 
@@ -32,6 +35,54 @@ TEST(MeridianPassage, SunPassesAtNoonMinusTheEquationOfTime) {
     // Half a day from the upper passage, before or after it.
     EXPECT_NEAR(std::fabs(static_cast<double>(lower.minutes - e.minutes)), 720, 1.0);
   }
+}
+
+// A star's passages and the Sun's theoretical rising and setting off
+// Ushant (49 45 N, 6 00 W) on 2026-03-05, the day from 0h GMT, against the
+// Swiss Ephemeris (DE431), run once as
+//   swetest -b5.3.2026 -ut -pf -xfSirius -metr -geopos-6,49.75,0 -n2
+//   swetest -b5.3.2026 -ut -p0 -rise -geopos-6,49.75,0 -norefrac -disccenter
+// (Kochab likewise): within 3 seconds of time.
+int StarIndex(const char* name) {
+  for (int i = 0; i < stars::StarCount; ++i) {
+    if (std::string(stars::StarName(i)).rfind(name, 0) == 0) return i;
+  }
+  return -1;
+}
+
+constexpr double kUshantLongitude = -6 * astro::kPi / 180;
+constexpr double kUshantLatitude = 49.75 * astro::kPi / 180;
+
+TEST(MeridianPassage, StarsAgainstSwissEphemeris) {
+  const struct {
+    const char* star;
+    Transit transit;
+    double swissSeconds;  // after 0h UT
+  } cases[] = {
+      {"Sirius", Transit::kUpper, 20 * 3600 + 15 * 60 + 57.3},
+      {"Sirius", Transit::kLower, 8 * 3600 + 17 * 60 + 55.3},
+      {"Kochab", Transit::kUpper, 4 * 3600 + 22 * 60 + 58.0},
+      {"Kochab", Transit::kLower, 16 * 3600 + 21 * 60 + 0.1},
+  };
+  const ephemeris::PreciseSource precise;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.star);
+    const int star = StarIndex(c.star);
+    ASSERT_GE(star, 0);
+    const Event e =
+        StarMeridianPassageAt(precise, star, {2026, 3, 5}, kUshantLongitude, c.transit);
+    ASSERT_EQ(e.state, State::kEvent);
+    EXPECT_NEAR(static_cast<double>(e.minutes) * 60, c.swissSeconds, 3);
+  }
+}
+
+TEST(TheoreticalSunRiseSet, AgainstSwissEphemeris) {
+  const ephemeris::PreciseSource precise;
+  const RiseSet r = TheoreticalSunRiseSet(precise, {2026, 3, 5}, kUshantLatitude, kUshantLongitude);
+  ASSERT_EQ(r.rise.state, State::kEvent);
+  ASSERT_EQ(r.set.state, State::kEvent);
+  EXPECT_NEAR(static_cast<double>(r.rise.minutes) * 60, 7 * 3600 + 4 * 60 + 7.8, 3);
+  EXPECT_NEAR(static_cast<double>(r.set.minutes) * 60, 18 * 3600 + 7 * 60 + 35.9, 3);
 }
 
 TEST(MeridianPassage, MoonSkipsADayOncePerLunation) {
